@@ -1,0 +1,17 @@
+# Fails when a file under FOLDER includes a layer that is not in ALLOWED (comma-separated), or sees
+# SDL, GL or curl outside the platform layer.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.hpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include ")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\"([^/\"]*)")
+      if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+        message(SEND_ERROR "${file}: ${line} points outside the layers ${ALLOWED}")
+      endif()
+    elseif(line MATCHES "<(SDL|GLES|EGL|curl/)" AND NOT FOLDER MATCHES "/platform$")
+      message(SEND_ERROR "${file}: ${line} belongs in platform/")
+    endif()
+  endforeach()
+endforeach()
