@@ -15,11 +15,15 @@ Step data_step();
 /// The system's typefaces, under the names that the game asks for.
 Step font_step();
 
+/// The skeletons, atlases, animations and tables of the babies, from their one figure.
+Step rig_step();
+
 inline std::vector<Step> all_steps() {
   return {
       picture_step(),
       data_step(),
       font_step(),
+      rig_step(),
   };
 }
 
