@@ -1,0 +1,120 @@
+#include "platform/network/http_network.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/network/transfer.hpp"
+
+namespace nidrello {
+namespace {
+
+/// The game's thread only edits the list of wanted requests; a worker makes the transfers match it,
+/// so that neither a handshake nor a name lookup can hold up a frame.
+class HttpNetwork final : public Network {
+ public:
+  explicit HttpNetwork(const HttpOptions& options) : options_{options} {}
+
+  ~HttpNetwork() override {
+    if (!multi_) return;
+    worker_.request_stop();
+    curl_multi_wakeup(multi_);
+    worker_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+  RequestId get(const std::string& url) override {
+    const std::scoped_lock lock{mutex_};
+    const RequestId id = ++last_id_;
+    if (Transfer::allows(url) && start_worker()) {
+      wanted_[id] = url;
+      curl_multi_wakeup(multi_);
+    } else {
+      answered_[id] = {};
+    }
+    return id;
+  }
+
+  void cancel(RequestId id) override {
+    const std::scoped_lock lock{mutex_};
+    answered_.erase(id);
+    if (wanted_.erase(id) > 0) curl_multi_wakeup(multi_);
+  }
+
+  std::vector<Answer> poll() override {
+    std::unique_lock lock{mutex_};
+    if (options_.patience.count() > 0) {
+      progress_.wait_for(lock, options_.patience, [this] { return wanted_.empty(); });
+    }
+    std::vector<Answer> answers;
+    for (auto& [id, response] : answered_) answers.push_back({id, std::move(response)});
+    answered_.clear();
+    return answers;
+  }
+
+ private:
+  using Transfers = std::map<RequestId, Transfer>;
+
+  bool start_worker() {
+    if (multi_) return true;
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (started == CURLE_OK) multi_ = curl_multi_init();
+    if (multi_) worker_ = std::jthread{[this](const std::stop_token& stop) { work(stop); }};
+    return multi_ != nullptr;
+  }
+
+  void work(const std::stop_token& stop) {
+    constexpr int longest_sleep_ms = 60'000;
+    Transfers transfers;
+    while (!stop.stop_requested()) {
+      match_wanted(transfers);
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      collect_finished(transfers);
+      curl_multi_poll(multi_, nullptr, 0, longest_sleep_ms, nullptr);
+    }
+  }
+
+  void match_wanted(Transfers& transfers) {
+    std::unique_lock lock{mutex_};
+    const auto wanted = wanted_;
+    lock.unlock();
+    std::erase_if(transfers, [&](const auto& entry) { return !wanted.contains(entry.first); });
+    for (const auto& [id, url] : wanted) transfers.try_emplace(id, multi_, url, options_);
+  }
+
+  void collect_finished(Transfers& transfers) {
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+      const auto done = std::ranges::find(transfers, message->easy_handle,
+                                          [](const auto& entry) { return entry.second.handle(); });
+      const RequestId id = done->first;
+      HttpResponse response = done->second.finish(message->data.result);
+      transfers.erase(done);
+
+      const std::scoped_lock lock{mutex_};
+      if (wanted_.erase(id) > 0) answered_[id] = std::move(response);
+      progress_.notify_one();
+    }
+  }
+
+  const HttpOptions options_;
+  CURLM* multi_ = nullptr;
+  std::jthread worker_;
+
+  std::mutex mutex_;
+  std::condition_variable progress_;
+  RequestId last_id_ = 0;
+  std::map<RequestId, std::string> wanted_;
+  std::map<RequestId, HttpResponse> answered_;
+};
+
+}  // namespace
+
+std::unique_ptr<Network> make_http_network(const HttpOptions& options) {
+  return std::make_unique<HttpNetwork>(options);
+}
+
+}  // namespace nidrello

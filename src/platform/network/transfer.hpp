@@ -1,0 +1,32 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include "platform/network/http_network.hpp"
+
+namespace nidrello {
+
+/// One GET, part of a multi handle for as long as it lives.
+class Transfer {
+ public:
+  /// Whether the address is http or https, and cannot break the request line.
+  static bool allows(const std::string& url);
+
+  Transfer(CURLM* multi, const std::string& url, const HttpOptions& options);
+  ~Transfer();
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  CURL* handle() const { return handle_; }
+  HttpResponse finish(CURLcode result);
+
+ private:
+  static std::size_t receive(char* data, std::size_t, std::size_t count, void* self);
+
+  CURLM* multi_;
+  CURL* handle_ = curl_easy_init();
+  std::size_t max_body_bytes_;
+  std::string body_;
+};
+
+}  // namespace nidrello

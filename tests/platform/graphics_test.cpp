@@ -1,0 +1,110 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/gl_graphics.hpp"
+#include "platform/headless/offscreen_surface.hpp"
+#include "platform/headless/temporary_folder.hpp"
+#include "support/pixels.hpp"
+
+namespace nidrello {
+namespace {
+
+constexpr Rect view{0, 0, 100, 100};
+constexpr std::array<std::uint8_t, 4> plain{255, 255, 255, 255}, blue{0, 0, 255, 255};
+
+/// The graphics port on its own, showing one pixel a unit.
+struct Canvas {
+  explicit Canvas(Vec2 surface_size = view.size()) : surface{surface_size} {}
+
+  std::shared_ptr<Texture> load(const std::string& bytes) {
+    const std::string path = folder.path() + "/" + std::to_string(++files);
+    std::ofstream{path, std::ios::binary} << bytes;
+    return graphics->load_picture(path, 0);
+  }
+
+  void quad(std::array<Vec2, 4> corners, Texture* texture, std::array<std::uint8_t, 4> color) {
+    constexpr Vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    frame.batches.push_back({{.texture = texture, .clip = view}, frame.vertices.size(), 6});
+    for (const int i : {0, 1, 2, 0, 2, 3}) frame.vertices.push_back({corners[i], uvs[i], color});
+  }
+
+  void fill(Texture* texture, std::array<std::uint8_t, 4> color = plain) {
+    quad({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}}, texture, color);
+  }
+
+  Color at(int x, int y) {
+    const Bitmap shot = graphics->capture(frame);
+    const std::uint8_t* const pixel = &shot.pixels.at(4 * (y * shot.width + x));
+    return Color::rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+  }
+
+  TemporaryFolder folder;
+  int files = 0;
+  OffscreenSurface surface;
+  std::unique_ptr<Graphics> graphics = make_gl_graphics(surface, view.size());
+  DrawList frame{view};
+};
+
+const Bitmap quarters = make_bitmap({{0xff0000ff, 0x00ff00ff}, {0x0000ffff, 0xffffffff}}, 32);
+
+TEST(GlGraphics, DrawsBothFileFormatsUprightAlsoWhenLetterboxed) {
+  Canvas canvas{{160, 100}};
+  for (const auto encode : {&Graphics::encode_png, &Graphics::encode_jpeg}) {
+    const auto texture = canvas.load((*canvas.graphics.*encode)(quarters));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), Vec2(64, 64));
+    canvas.frame = {view};
+    canvas.fill(texture.get());
+    EXPECT_TRUE(looks_like(canvas.at(2, 2), 0xff0000));
+    EXPECT_TRUE(looks_like(canvas.at(97, 2), 0x00ff00));
+    EXPECT_TRUE(looks_like(canvas.at(2, 97), 0x0000ff));
+    EXPECT_EQ(canvas.graphics->texture_bytes(), 64 * 64 * 4);
+  }
+  EXPECT_EQ(canvas.graphics->texture_bytes(), 0);
+}
+
+TEST(GlGraphics, RefusesWhatIsNoPictureAndDrawsNothingOfADamagedOne) {
+  Canvas canvas;
+  const std::string png = canvas.graphics->encode_png(quarters);
+  EXPECT_FALSE(canvas.load("<html>"));
+  EXPECT_FALSE(canvas.load(png.substr(0, 20)));
+  EXPECT_FALSE(canvas.load(std::string{png}.replace(17, 1, "\x7f"))) << "absurdly wide";
+
+  const auto damaged = canvas.load(png.substr(0, png.size() / 2));
+  ASSERT_TRUE(damaged);
+  canvas.fill(nullptr, blue);
+  canvas.fill(damaged.get());
+  EXPECT_TRUE(looks_like(canvas.at(10, 10), 0x0000ff));
+  EXPECT_EQ(damaged->coverage({0.9F, 0.9F}), 0);
+}
+
+TEST(GlGraphics, LeavesOutOnlyWhatIsReallyHidden) {
+  Canvas canvas;
+  const auto holed = canvas.load(canvas.graphics->encode_png(make_bitmap({{0, 0xff0000ff}}, 8)));
+  canvas.fill(nullptr, blue);
+  canvas.fill(holed.get());
+  canvas.quad({{{50, -40}, {140, 50}, {50, 140}, {-40, 50}}}, nullptr, plain);
+  canvas.fill(nullptr);
+  canvas.frame.batches.back().state.clip = {50, 50, 100, 100};
+  EXPECT_TRUE(looks_like(canvas.at(1, 1), 0x0000ff));
+
+  canvas.frame = {view};
+  EXPECT_TRUE(looks_like(canvas.at(1, 1), 0x000000)) << "the last frame is gone";
+}
+
+TEST(GlGraphics, SeveralContextsDoNotDisturbEachOther) {
+  Canvas kept;
+  const auto texture = kept.load(kept.graphics->encode_png(quarters));
+  kept.fill(texture.get());
+  for (int round = 0; round < 2; ++round) {
+    Canvas other;
+    const auto green = other.load(other.graphics->encode_png(make_bitmap({{0x00ff00ff}})));
+    other.fill(green.get());
+    EXPECT_TRUE(looks_like(other.at(10, 10), 0x00ff00));
+    EXPECT_TRUE(looks_like(kept.at(10, 10), 0xff0000));
+  }
+}
+
+}  // namespace
+}  // namespace nidrello

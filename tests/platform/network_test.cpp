@@ -1,0 +1,86 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/network/http_network.hpp"
+#include "support/loopback_server.hpp"
+
+namespace nidrello {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class Http : public testing::Test {
+ protected:
+  HttpResponse fetch(const std::string& url) {
+    network->get(url);
+    return network->poll().at(0).response;
+  }
+
+  LoopbackServer server;
+  std::unique_ptr<Network> network = make_http_network({.max_body_bytes = 1000, .patience = 60s});
+};
+
+TEST_F(Http, SendsTheAddressAsItStandsAndIgnoresTheEnvironmentsProxy) {
+  const LoopbackServer proxy;
+  setenv("http_proxy", proxy.url("").c_str(), 1);
+  const std::string body{"a\0b", 3};
+  server.answer("/a/../b", {.body = body, .content_type = "image/png"});
+  const HttpResponse response = fetch(server.url("/a/../b?x=%2f|{1}&y=a+b"));
+  unsetenv("http_proxy");
+
+  EXPECT_TRUE(response.accepted());
+  EXPECT_EQ(response.body, body);
+  EXPECT_EQ(response.content_type, "image/png");
+  EXPECT_THAT(server.targets(), ElementsAre("/a/../b?x=%2f|{1}&y=a+b"));
+  EXPECT_THAT(proxy.targets(), IsEmpty());
+}
+
+TEST_F(Http, FollowsRedirectsAndReportsTheLastStatus) {
+  server.answer("/old", {.status = 302, .location = "/gone"});
+  const HttpResponse response = fetch(server.url("/old"));
+  EXPECT_FALSE(response.is_error);
+  EXPECT_EQ(response.status, 404);
+}
+
+TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
+  server.answer("/ok", {"fine"});
+  server.answer("/cut", {.body = "half", .cut_off = true});
+  server.answer("/large", {std::string(1001, 'x')});
+  server.answer("/loop", {.status = 302, .location = "/loop"});
+  server.answer("/file", {.status = 302, .location = "file:///dev/null"});
+  for (const std::string& url :
+       {server.url("/cut"), server.url("/large"), server.url("/loop"), server.url("/file"),
+        server.url("/ok?a b"), server.url("/ok\r\nHost: x"), server.url("/ok") + '\0',
+        server.host() + "/ok", std::string{"file:///dev/null"}, std::string{}}) {
+    const HttpResponse response = fetch(url);
+    EXPECT_TRUE(response.is_error) << url;
+    EXPECT_EQ(response.body, "") << url;
+  }
+  EXPECT_THAT(server.targets("/ok"), IsEmpty());
+}
+
+TEST_F(Http, GivesUpOnASilentServer) {
+  network = make_http_network({.timeout = 50ms, .patience = 60s});
+  server.answer("/", {.stall = true});
+  EXPECT_TRUE(fetch(server.url("/")).is_error);
+}
+
+TEST_F(Http, AnswersInOrderAndNeverWhatWasCancelled) {
+  server.answer("/stall", {.stall = true});
+  const auto first = network->get(server.url("/first"));
+  const auto stalled = network->get(server.url("/stall"));
+  const auto failed = network->get("nonsense");
+  const auto last = network->get("nonsense");
+  network->cancel(stalled);
+  network->cancel(failed);
+  EXPECT_THAT(network->poll(),
+              ElementsAre(Field(&Network::Answer::id, first), Field(&Network::Answer::id, last)));
+  EXPECT_THAT(network->poll(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace nidrello

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/ports/graphics.hpp"
+
+namespace nidrello {
+
+/// Whether a colour read from the screen is the one given as 0xRRGGBB, give or take some rounding.
+testing::AssertionResult looks_like(Color seen, unsigned rgb, int tolerance = 3);
+
+/// A bitmap from rows of 0xRRGGBBAA, each value filling a square of `cell` pixels.
+Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell = 1);
+
+}  // namespace nidrello
