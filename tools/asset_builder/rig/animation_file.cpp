@@ -103,9 +103,9 @@ json to_json(const Figure& figure, const Script& script, const std::vector<Frame
     animation["slots"][figure.slots[i].name]["attachment"] = attachment_keys(frames, i);
   }
   for (const Cue& cue : script.cues) {
-    json key = {{"time", cue.time}, {"name", cue.event}};
-    if (cue.free_channel) key["string"] = "free_channel";
-    animation["events"].push_back(key);
+    json event = {{"name", cue.event}};
+    if (cue.free_channel) event["string"] = "free_channel";
+    animation["events"].push_back({cue.time, event});
   }
   return animation;
 }

@@ -26,8 +26,10 @@ class SkeletonWriter {
   void write() {
     json skins = {{"default", default_skin()}};
     for (const char* family : families) add_family(skins, family);
+    json events;
+    for (const std::string& name : figure_.events) events.push_back({{"name", name}});
     const json skeleton = {
-        {"bones", bones()}, {"slots", slots()}, {"skins", skins}, {"events", figure_.events}};
+        {"bones", bones()}, {"slots", slots()}, {"skins", skins}, {"events", events}};
     workshop_.write(std::string(variant_.folder) + "skeleton.json", skeleton.dump());
     atlas_.write(workshop_, variant_.folder);
   }
