@@ -53,7 +53,8 @@ class AnimationReader {
     for (const Json& key : list_of(json)) {
       const float time = key.at(0);
       if (time < (keys.empty() ? 0 : keys.back().time)) throw SkeletonError("keys out of order");
-      keys.push_back({time, to_value(key), key.size() > width + 1 ? to_curve(key.back()) : Curve{}});
+      keys.push_back(
+          {time, to_value(key), key.size() > width + 1 ? to_curve(key.back()) : Curve{}});
       animation_.duration = std::max(animation_.duration, time);
     }
     return keys;

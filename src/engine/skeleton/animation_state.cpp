@@ -19,7 +19,8 @@ float TrackEntry::position() const {
 }
 
 AnimationState::Entry AnimationState::set_animation(std::size_t track,
-                                          std::shared_ptr<const Animation> animation, bool loop) {
+                                                    std::shared_ptr<const Animation> animation,
+                                                    bool loop) {
   track_at(track).queue.clear();
   Entry entry = std::make_shared<TrackEntry>(TrackEntry{std::move(animation), loop});
   start(track, entry);
@@ -27,8 +28,8 @@ AnimationState::Entry AnimationState::set_animation(std::size_t track,
 }
 
 AnimationState::Entry AnimationState::add_animation(std::size_t track,
-                                          std::shared_ptr<const Animation> animation, bool loop,
-                                          float delay) {
+                                                    std::shared_ptr<const Animation> animation,
+                                                    bool loop, float delay) {
   auto& [current, queue] = track_at(track);
   if (!current) return set_animation(track, std::move(animation), loop);
   const Animation& before = *(queue.empty() ? current : queue.back())->animation;

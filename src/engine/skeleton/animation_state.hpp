@@ -49,13 +49,12 @@ class AnimationState {
   using Entry = std::shared_ptr<TrackEntry>;
 
   /// Replaces all that the track has.
-  Entry set_animation(std::size_t track, std::shared_ptr<const Animation> animation,
-                            bool loop);
+  Entry set_animation(std::size_t track, std::shared_ptr<const Animation> animation, bool loop);
 
   /// Queues it `delay` seconds after the start of the last entry, or at the end of that entry's
   /// first pass when the delay is 0.
-  Entry add_animation(std::size_t track, std::shared_ptr<const Animation> animation,
-                            bool loop, float delay = 0);
+  Entry add_animation(std::size_t track, std::shared_ptr<const Animation> animation, bool loop,
+                      float delay = 0);
 
   /// The skeleton keeps its pose.
   void clear_track(std::size_t track);
