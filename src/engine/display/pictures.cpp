@@ -1,0 +1,73 @@
+#include "engine/display/pictures.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+
+namespace nidrello {
+namespace {
+
+// Enough to keep the hub's pictures through an activity.
+constexpr float unused_budget_bytes = 16 << 20;
+
+std::string hd_name(std::string name) {
+  return name.insert(std::min(name.rfind('.'), name.size()), "-hd");
+}
+
+float bytes_of(const Picture& picture) {
+  return 4 * picture.texture->size().x * picture.texture->size().y;
+}
+
+}  // namespace
+
+Picture Pictures::load(const PictureFile& file, float blur) {
+  // A download can replace a document at any time.
+  if (file.directory == Directory::documents || blur > 0) return read(file, blur);
+
+  auto found = cache_.find(file.name);
+  if (found == cache_.end()) {
+    Picture picture = read(file, 0);
+    if (!picture.texture) return picture;
+    found = cache_.emplace(file.name, Entry{std::move(picture)}).first;
+  }
+  found->second.last_used = ++clock_;
+  return found->second.picture;
+}
+
+Picture Pictures::read(const PictureFile& file, float blur) const {
+  const auto read_at = [&](float density) -> Picture {
+    const auto path =
+        engine_.folder(file.directory).path_of(density > 1 ? hd_name(file.name) : file.name);
+    auto texture = path ? engine_.graphics().load_picture(*path, blur * density) : nullptr;
+    if (!texture) return {};
+    const Vec2 size = texture->size() / density;
+    return {std::move(texture), size};
+  };
+
+  const bool hd = engine_.screen().hd;
+  Picture picture = read_at(hd ? 2 : 1);
+  if (!picture.texture) picture = read_at(hd ? 1 : 2);
+  if (!picture.texture) engine_.report_missing(file.name);
+  return picture;
+}
+
+void Pictures::trim() {
+  std::vector<decltype(cache_)::iterator> unused;
+  for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
+    if (entry->second.picture.texture.use_count() == 1) {
+      unused.push_back(entry);
+    } else {
+      entry->second.last_used = clock_;
+    }
+  }
+  ++clock_;
+  std::ranges::sort(unused, std::greater{}, [](auto entry) { return entry->second.last_used; });
+
+  float kept = 0;
+  for (const auto entry : unused) {
+    kept += bytes_of(entry->second.picture);
+    if (kept > unused_budget_bytes) cache_.erase(entry);
+  }
+}
+
+}  // namespace nidrello

@@ -1,0 +1,101 @@
+#include "engine/io/folder.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace nidrello {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t largest_file = 32 << 20;
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+File open_regular(const std::optional<std::string>& path) {
+  std::error_code error;
+  if (!path || !fs::is_regular_file(*path, error)) return nullptr;
+  return File{std::fopen(path->c_str(), "rb")};
+}
+
+bool write_through(const std::string& path, std::string_view bytes) {
+  File file{std::fopen(path.c_str(), "wb")};
+  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
+         std::fclose(file.release()) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> Folder::path_of(std::string_view name) const {
+  const std::string path = "/" + std::string{name};
+  if (root_.empty() || name.empty() || name.front() == '/' || name.find('\0') != name.npos ||
+      (path + "/").find("/../") != path.npos) {
+    return std::nullopt;
+  }
+  return root_ + path;
+}
+
+bool Folder::exists(std::string_view name) const {
+  return open_regular(path_of(name)) != nullptr;
+}
+
+std::optional<std::string> Folder::read(std::string_view name) const {
+  const auto path = path_of(name);
+  const File file = open_regular(path);
+  if (!file) return std::nullopt;
+
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(*path, error);
+  if (error || size > largest_file) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+  return bytes;
+}
+
+bool Folder::write(std::string_view name, std::string_view bytes) const {
+  const auto path = path_of(name);
+  if (!path) return false;
+
+  std::error_code error;
+  fs::create_directories(root_, error);
+  const std::string temporary = *path + ".tmp~";
+  if (write_through(temporary, bytes) && std::rename(temporary.c_str(), path->c_str()) == 0) {
+    return true;
+  }
+  fs::remove(temporary, error);
+  return false;
+}
+
+bool Folder::remove(std::string_view name) const {
+  const auto path = path_of(name);
+  std::error_code error;
+  return path && fs::remove(*path, error);
+}
+
+bool Folder::make_directory(std::string_view name) const {
+  const auto path = path_of(name);
+  if (!path) return false;
+  std::error_code error;
+  fs::create_directories(*path, error);
+  return fs::is_directory(*path, error) && access(path->c_str(), X_OK) == 0;
+}
+
+bool is_plain_file_name(std::string_view name) {
+  constexpr std::size_t longest = 200;
+  const auto harmless = [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '@' || c == '.';
+  };
+  return !name.empty() && name.size() <= longest && name.front() != '.' &&
+         std::ranges::all_of(name, harmless);
+}
+
+}  // namespace nidrello

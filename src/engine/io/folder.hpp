@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nidrello {
+
+enum class Directory { resources, documents };
+
+/// The files under one directory. A name may have folders in it, but cannot lead out.
+class Folder {
+ public:
+  explicit Folder(std::string root) : root_(std::move(root)) {}
+
+  /// None for a name that is empty or absolute, or has a ".." in its path.
+  std::optional<std::string> path_of(std::string_view name) const;
+
+  /// Whether it is a file that can be read.
+  bool exists(std::string_view name) const;
+
+  /// None also for a file too large to be one of ours.
+  std::optional<std::string> read(std::string_view name) const;
+
+  /// Whatever happens on the way, the file holds its old bytes or all of the new ones.
+  bool write(std::string_view name, std::string_view bytes) const;
+
+  bool remove(std::string_view name) const;
+
+  /// True when the folder is there afterwards and can be entered.
+  bool make_directory(std::string_view name) const;
+
+ private:
+  std::string root_;
+};
+
+/// Whether a name from outside is one harmless file name: letters, digits, "_", "-", "@" and dots,
+/// but not a dot first.
+bool is_plain_file_name(std::string_view name);
+
+}  // namespace nidrello

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/basics/owner.hpp"
+#include "engine/ports/network.hpp"
+
+namespace nidrello {
+
+/// Event.
+struct RequestStarted {
+  std::string url;
+};
+
+/// Requests that end with their owner. The answer comes in a later frame, never inside the call.
+class Http {
+ public:
+  using Listener = std::function<void(const HttpResponse&)>;
+  using Check = std::function<bool(const HttpResponse&)>;
+
+  Http(Engine& engine, Network& network) : engine_(engine), network_(network) {}
+
+  Ticket get(const Owner& owner, const std::string& url, Listener listener = {});
+
+  /// Saves the body as the document `name`, but only from a complete answer with the status 200
+  /// that `acceptable` agrees to. A failure to save counts as an error.
+  Ticket download(const Owner& owner, const std::string& url, std::string name, Listener listener,
+                  Check acceptable = {});
+
+  /// For the engine.
+  void deliver();
+
+ private:
+  struct Request : Registration {
+    Listener listener;
+  };
+
+  Engine& engine_;
+  Network& network_;
+  std::map<Network::RequestId, std::shared_ptr<Request>> requests_;
+};
+
+/// Whether the address begins with "http://" or "https://".
+bool is_web_address(std::string_view url);
+
+}  // namespace nidrello
