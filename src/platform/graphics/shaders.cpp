@@ -32,9 +32,12 @@ void main() {
 }
 )";
 
+// Mesa's software renderer fills upright rectangles more than twice as fast when the shader is no
+// more than a product of samples and colours. A sampler of low precision adds a conversion to it.
 constexpr const char* fragment_source = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif
