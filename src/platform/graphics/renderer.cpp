@@ -165,22 +165,22 @@ void Renderer::start_picture(const DrawList& frame, Batches& batches, const Targ
 }
 
 void Renderer::draw_layer(const DrawList& frame, Batches batches, const Target& screen) {
-  const auto alpha = static_cast<std::uint8_t>(std::lround(batches[0].state.layer_alpha * 255));
+  const float alpha = batches.front().state.layer_alpha;
   resize_layer(screen.viewport.size());
   start_picture(frame, batches, layer_);
   for (const DrawBatch& batch : batches) draw_batch(frame, batch, layer_);
 
   const Rect& view = frame.view;
   const auto corner = [&](float u, float v) {
-    return Vertex{{view.left + u * view.width(), view.bottom - v * view.height()},
-                  {u, v},
-                  {alpha, alpha, alpha, alpha}};
+    return Vertex{{view.left + u * view.width(), view.bottom - v * view.height()}, {u, v}, plain};
   };
   bind(screen);
   glDisable(GL_SCISSOR_TEST);
-  set_blend(Blend::normal);
+  glEnable(GL_BLEND);
+  glBlendColor(0, 0, 0, alpha);
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
   glBindTexture(GL_TEXTURE_2D, layer_texture_);
-  shaders_.use({.textured = true, .tinted = true}, view);
+  shaders_.use({.textured = true}, view);
   draw_triangles(std::array{corner(0, 1), corner(1, 1), corner(1, 0),  //
                             corner(0, 1), corner(1, 0), corner(0, 0)});
 }

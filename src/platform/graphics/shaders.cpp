@@ -32,12 +32,15 @@ void main() {
 }
 )";
 
-// Mesa's software renderer fills upright rectangles more than twice as fast when the shader is no
-// more than a product of samples and colours. A sampler of low precision adds a conversion to it.
+// Mesa's software renderer has a path that is more than twice as fast for shaders that do next to
+// nothing; a sampler of low precision adds a conversion, which rules it out. Tinted pictures must
+// stay off that path, as Mesa 22 takes their texture coordinates for the colour there.
 constexpr const char* fragment_source = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+#if !TINTED
 precision highp sampler2D;
+#endif
 #else
 precision mediump float;
 #endif
