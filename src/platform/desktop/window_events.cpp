@@ -48,8 +48,6 @@ void deliver_event(const SDL_Event& event, Vec2 window_size, Engine& engine) {
     touch(engine, window_size, phase, {event.button.x, event.button.y}, mouse_finger);
   };
   const auto finger = [&](TouchPhase phase) {
-    // A touch pad reports fingers too, but they are not on the window.
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     touch(engine, window_size, phase, Vec2{event.tfinger.x, event.tfinger.y} * window_size,
           event.tfinger.fingerId);
   };
