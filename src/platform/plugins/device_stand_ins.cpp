@@ -1,10 +1,16 @@
 #include "platform/plugins/device_stand_ins.hpp"
 
+#include "platform/plugins/analytics_services.hpp"
+#include "platform/plugins/game_services_account.hpp"
+#include "platform/plugins/notification_centre.hpp"
+
 namespace nidrello {
 
-StandIns device_stand_ins([[maybe_unused]] Device& device,
-                          [[maybe_unused]] const StandInOptions& options) {
+StandIns device_stand_ins(Device& device, [[maybe_unused]] const StandInOptions& options) {
   StandIns stand_ins;
+  stand_ins.add<AnalyticsServices>();
+  stand_ins.add<NotificationCentre>(device);
+  stand_ins.add<GameServicesAccount>();
   return stand_ins;
 }
 
