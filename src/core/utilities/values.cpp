@@ -1,5 +1,8 @@
 #include "core/utilities/values.hpp"
 
+#include <charconv>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/io/json.hpp"
@@ -11,6 +14,15 @@ std::string text_form(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_float()) return fmt::format("{}", value.get<double>());
   return encode_json(value);
+}
+
+std::optional<double> to_number(const Json& value) {
+  if (!value.is_string()) return as_number(value);
+  const auto& text = value.get_ref<const std::string&>();
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool whole = error == std::errc{} && end == text.data() + text.size();
+  return whole && std::isfinite(number) ? std::optional{number} : std::nullopt;
 }
 
 Json copy_table(const Json& value) {

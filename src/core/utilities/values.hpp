@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/basics/geometry.hpp"
@@ -9,6 +10,9 @@ namespace nidrello {
 
 /// A text without its quotes, a number in its shortest form, "nil" for null, and the rest as JSON.
 std::string text_form(const Json& value);
+
+/// A number, or a text that holds nothing but one.
+std::optional<double> to_number(const Json& value);
 
 /// A copy that shares nothing with its source.
 Json copy_table(const Json& value);

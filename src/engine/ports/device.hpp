@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/basics/geometry.hpp"
 #include "engine/basics/time.hpp"
@@ -35,7 +36,11 @@ struct DeviceInfo {
   std::string model = "desktop";
   std::string platform_version;
   std::string app_version = "1.33";
+  std::string package_id = "com.tovaki.premium.nidrello";
   std::string engine_build = "2026.1";
+
+  /// Whatever else this kind of device tells about itself, by name, for the debug console.
+  std::vector<std::pair<std::string, std::string>> details;
 
   /// "Android", "iPhone OS", "Win" or, for the simulator, "Linux".
   std::string_view platform_name() const;

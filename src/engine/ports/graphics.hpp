@@ -76,6 +76,11 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
+struct TextureLimits {
+  int largest_size = 0;  ///< In pixels.
+  int units = 0;
+};
+
 /// Paths are whole paths of the file system.
 class Graphics {
  public:
@@ -103,6 +108,7 @@ class Graphics {
   virtual std::string encode_jpeg(const Bitmap& bitmap) = 0;
 
   virtual std::size_t texture_bytes() const = 0;
+  virtual TextureLimits texture_limits() = 0;
 };
 
 }  // namespace nidrello

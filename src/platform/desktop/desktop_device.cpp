@@ -26,7 +26,10 @@ Locale user_locale() {
 }  // namespace
 
 DesktopDevice::DesktopDevice() : info_{.locale = user_locale()} {
-  if (utsname system{}; uname(&system) == 0) info_.platform_version = system.release;
+  utsname system{};
+  if (uname(&system) != 0) return;
+  info_.platform_version = system.release;
+  info_.details = {{"architectureInfo", system.machine}, {"name", system.nodename}};
 }
 
 WallTime DesktopDevice::wall_time() const {

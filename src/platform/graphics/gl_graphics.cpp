@@ -63,6 +63,14 @@ class GlGraphics final : public Graphics {
 
   std::size_t texture_bytes() const override { return ledger_->bytes; }
 
+  TextureLimits texture_limits() override {
+    surface_.make_current();
+    TextureLimits limits;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.largest_size);
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &limits.units);
+    return limits;
+  }
+
  private:
   /// Returns the part of the surface that holds the frame.
   Rect draw(const DrawList& frame) {
