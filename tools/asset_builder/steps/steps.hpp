@@ -18,8 +18,12 @@ Step font_step();
 /// The skeletons, atlases, animations and tables of the babies, from their one figure.
 Step rig_step();
 
+/// Recipes and their scores become clips in both formats.
+Step sound_step();
+
 inline std::vector<Step> all_steps() {
   return {
+      sound_step(),  // First, as the music is the longest job.
       picture_step(),
       data_step(),
       font_step(),
