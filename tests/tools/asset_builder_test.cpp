@@ -41,7 +41,8 @@ class AssetBuilder : public testing::Test {
   bool has(const std::string& name) const { return fs::exists(root_ / "out" / name); }
 
   BuildReport run(std::vector<std::string> only = {}) {
-    return build({picture_step(), data_step()}, {root_ / "assets", root_ / "out", std::move(only)});
+    return build({picture_step(), data_step(), sound_step()},
+                 {root_ / "assets", root_ / "out", std::move(only)});
   }
 
   std::uint32_t pixel(const std::string& name, int x, int y) const {
@@ -132,7 +133,13 @@ TEST_F(AssetBuilder, NamesABrokenSourceInEveryBuildUntilItIsMended) {
       {"bad.json", "{", "parse error"},
       {"bad.variants.csv", "file,#f00\nshort\n", "row 2"},
       {"bad.sheet.csv", "8,4\n1,0\n", "sticks out"},
+      {"bad.sound", "tone pitch=C5 length=1\nnoise band=900 length=1 gian=3", "line 2"},
+      {"bad.sound", "voice mouth=a,x length=1", "mouth shape x"},
+      {"bad.sound", "tone pitch=C5 length=1 level=0", "silent"},
+      {"bad.sound", "play file=bad.sound", "plays itself"},
+      {"bad.sound", "score file=_short_bar.abc", "Bar 1"},
   };
+  put("_short_bar.abc", "X:1\nT:Short\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF | C4 |\n");
   put("good.svg", svg(filled("#f00")));
   for (const auto& broken : cases) {
     SCOPED_TRACE(broken.text);
@@ -157,6 +164,22 @@ TEST_F(AssetBuilder, RefusesTwoSourcesForOnePicture) {
   put("toy.variants.csv", "file\ncube\n");
   EXPECT_THAT(run().errors, IsEmpty());
   EXPECT_EQ(pixel("ball.png", 0, 0), red);
+}
+
+TEST_F(AssetBuilder, RendersASoundTheSameEveryTimeAndFollowsItsScore) {
+  const std::string heading = "X:1\nT:Chime\nM:none\nL:1/8\nK:C\n%%MIDI program 12\n";
+  put("_chime.abc", heading + "ce|\n");
+  put("hello.sound", "voice mouth=a,i length=0.2\nscore file=_chime.abc at=0.1\n");
+  ASSERT_THAT(run().errors, IsEmpty());
+  const std::string first = fingerprint(read_file(root_ / "out/hello.caf"));
+
+  put("_chime.abc", heading + "cg|\n");
+  EXPECT_EQ(run().written, 2);
+  EXPECT_NE(fingerprint(read_file(root_ / "out/hello.caf")), first);
+
+  put("_chime.abc", heading + "ce|\n");
+  run();
+  EXPECT_EQ(fingerprint(read_file(root_ / "out/hello.caf")), first);
 }
 
 }  // namespace

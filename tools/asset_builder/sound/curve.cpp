@@ -45,7 +45,8 @@ Curve::Curve(std::string_view text, double length, const Reader& read) {
   for (std::size_t i = 1; i < given.size(); ++i) {
     std::size_t next = i;
     while (!given[next]) ++next;
-    times_.push_back(std::lerp(times_.back(), *given[next], 1.0 / static_cast<double>(next - i + 1)));
+    times_.push_back(
+        std::lerp(times_.back(), *given[next], 1.0 / static_cast<double>(next - i + 1)));
   }
   if (!std::ranges::is_sorted(times_)) {
     throw std::runtime_error(fmt::format("the times of \"{}\" run backwards", text));

@@ -40,7 +40,8 @@ std::string encode(const Clip& clip, int format) {
                        .seek = MemoryFile::seek,
                        .write = MemoryFile::write,
                        .tell = MemoryFile::tell};
-  SF_INFO info{.samplerate = sample_rate, .channels = static_cast<int>(clip.size()), .format = format};
+  SF_INFO info{
+      .samplerate = sample_rate, .channels = static_cast<int>(clip.size()), .format = format};
   std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
       sf_open_virtual(&access, SFM_WRITE, &info, &memory), sf_close);
   if (!file) throw std::runtime_error(sf_strerror(nullptr));

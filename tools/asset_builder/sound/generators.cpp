@@ -19,7 +19,8 @@ std::vector<Partial> read_partials(Line& line) {
     const std::vector<std::string> fields = split(partial, ':');
     if (fields.size() != 2) throw std::runtime_error("a partial is written ratio:level");
     const double ratio = to_value(fields[0]);
-    partials.push_back({ratio, to_value(fields[1]), std::exp(-damping * (ratio - 1) / sample_rate)});
+    partials.push_back(
+        {ratio, to_value(fields[1]), std::exp(-damping * (ratio - 1) / sample_rate)});
   }
   return partials;
 }
@@ -51,8 +52,9 @@ Samples tone(const Take& take) {
   double phase = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double time = to_seconds(i);
-    const double frequency = take.tuning * pitch.at(time) *
-                             from_semitones(vibrato.at(time) * std::sin(two_pi * vibrato_rate * time));
+    const double frequency =
+        take.tuning * pitch.at(time) *
+        from_semitones(vibrato.at(time) * std::sin(two_pi * vibrato_rate * time));
     for (Partial& partial : partials) {
       if (frequency * partial.ratio < highest_pitch) {
         samples[i] += partial.level * std::sin(two_pi * phase * partial.ratio);

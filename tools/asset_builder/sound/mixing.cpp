@@ -104,7 +104,8 @@ void trim_tail(Clip& clip) {
   const auto is_heard = [&](float sample) { return std::abs(sample) > floor; };
   std::ptrdiff_t length = 0;
   for (const Samples& channel : clip) {
-    length = std::max(length, channel.rend() - std::find_if(channel.rbegin(), channel.rend(), is_heard));
+    length =
+        std::max(length, channel.rend() - std::find_if(channel.rbegin(), channel.rend(), is_heard));
   }
   for (Samples& channel : clip) channel.resize(length);
 }

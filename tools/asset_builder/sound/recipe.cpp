@@ -154,7 +154,8 @@ class Renderer {
 
   Clip perform(Line& line, const std::string& source, double tuning, int depth) {
     if (line.kind() == "play") return mix(beside(source, line.text("file")), tuning, depth + 1);
-    if (line.kind() == "score") return play_score(workshop_.read(beside(source, line.text("file"))));
+    if (line.kind() == "score")
+      return play_score(workshop_.read(beside(source, line.text("file"))));
     return synthesise(line, dice_, tuning);
   }
 

@@ -24,10 +24,7 @@ Step sound_step();
 inline std::vector<Step> all_steps() {
   return {
       sound_step(),  // First, as the music is the longest job.
-      picture_step(),
-      data_step(),
-      font_step(),
-      rig_step(),
+      picture_step(), data_step(), font_step(), rig_step(),
   };
 }
 
