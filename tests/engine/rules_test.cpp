@@ -1,0 +1,297 @@
+// The rules of time, lifetime, touch and scenes that every screen relies on.
+#include <gmock/gmock.h>
+
+#include "engine/engine.hpp"
+#include "engine/io/json.hpp"
+#include "playtest/engine_harness.hpp"
+
+namespace nidrello {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EngineRules : public testing::Test {
+ protected:
+  Callback note(std::string what) {
+    return [this, what] { seen.push_back(what); };
+  }
+
+  /// A 40 x 40 square that notes the phases it gets, as "name:b", "name:m", "name:e" or "name:c".
+  Node& pad(Group& parent, const std::string& name, Vec2 at, bool takes = true, bool grabs = false) {
+    Node& node = parent.add_rect({40, 40}, at);
+    node.on_touch([=, this, &node](const Touch& touch) {
+      seen.push_back(name + ":" + "bmec"[static_cast<int>(touch.phase)]);
+      if (grabs && touch.began()) node.take_focus();
+      if (touch.lifted()) node.release_focus();
+      return takes;
+    });
+    return node;
+  }
+
+  std::vector<std::string> taken() { return std::exchange(seen, {}); }
+
+  std::vector<std::string> seen;
+  EngineHarness harness;
+  Engine& engine = harness.engine();
+  Group& stage = engine.stage();
+};
+
+TEST_F(EngineRules, EveryEasingEndsExactlyOnItsTarget) {
+  for (int easing = 0; easing <= static_cast<int>(Easing::in_out_bounce); ++easing) {
+    Node& node = stage.add_group({0.1f, 0});
+    node.tween(node, 110ms, {.x = 77.7f, .easing = static_cast<Easing>(easing)});
+    harness.wait(50ms);
+    EXPECT_NE(node.x, 0.1f) << easing;
+    harness.wait(70ms);
+    EXPECT_EQ(node.x, 77.7f) << easing;
+  }
+}
+
+TEST_F(EngineRules, ChainsDoNotDriftWhetherFlatOrStartedFromCallbacks) {
+  Node& node = stage.add_group();
+  Sequence flat = node.sequence();
+  for (int i = 0; i < 100; ++i) flat.tween(node, 25ms, {.x = i});
+  flat.then(note("flat"));
+
+  int left = 100;
+  Callback again = [&] { left-- > 0 ? void(node.after(25ms, again)) : note("nested")(); };
+  again();
+
+  harness.wait(2480ms);
+  EXPECT_THAT(seen, IsEmpty());
+  engine.frame();
+  EXPECT_THAT(seen, ElementsAre("flat", "nested"));
+}
+
+TEST_F(EngineRules, TimersFireInOrderAndANewOneWaitsForTheNextFrame) {
+  stage.after(12ms, note("late"));
+  stage.after(5ms, [&] { stage.after(0ms, note("next frame")); });
+  stage.after(5ms, note("early"));
+  stage.every(0ms, [] {});
+  engine.frame();
+  EXPECT_THAT(taken(), ElementsAre("early", "late"));
+  engine.frame();
+  EXPECT_THAT(taken(), ElementsAre("next frame"));
+}
+
+TEST_F(EngineRules, NamesAreSharedCancelledTogetherAndPaused) {
+  stage.after("fall", 20ms, note("first"));
+  stage.after("fall", 40ms, note("second"));
+  stage.after("gone", 20ms, note("never"));
+  stage.after("gone", 20ms, note("never"));
+  stage.cancel("gone");
+  stage.set_tasks_paused(true);
+  harness.wait(500ms);
+  EXPECT_THAT(seen, IsEmpty());
+  stage.set_tasks_paused(false);
+  harness.wait(30ms);
+  EXPECT_THAT(seen, ElementsAre("first"));
+  harness.wait(30ms);
+  EXPECT_THAT(seen, ElementsAre("first", "second"));
+}
+
+TEST_F(EngineRules, ObjectsMayDestroyThemselvesSiblingsAndParentsFromAnyCallback) {
+  const std::function<void(Node&, Callback)> triggers[] = {
+      [](Node& node, Callback act) { node.after(1ms, act); },
+      [](Node& node, Callback act) { node.tween(node, 1ms, {.alpha = 0.5f}).then(act); },
+      [](Node& node, Callback act) { node.listen<FrameEvent>([act](auto&) { act(); }); },
+      [](Node& node, Callback act) {
+        node.on_touch([act](const Touch&) {
+          act();
+          return false;
+        });
+      },
+  };
+  const LiveCounts empty = engine.live();
+  for (const auto& trigger : triggers) {
+    Group& parent = stage.add_group();
+    Node& sibling = parent.add_rect({40, 40}, {100, 100});
+    Node& actor = parent.add_rect({40, 40}, {100, 100});
+    const Handle<Node> handle = sibling;
+    trigger(actor, [&] {
+      actor.destroy();
+      sibling.destroy();
+      parent.destroy();
+      parent.add_group().after(0ms, note("child of the dead"));
+      actor.after(0ms, note("timer of the dead"));
+    });
+    trigger(sibling, note("sibling"));
+    stage.tween(sibling, 100ms, {.x = 100}).then(note("tween of the dead"));
+
+    harness.down({100, 100});
+    EXPECT_FALSE(handle);
+    harness.up({100, 100});
+    harness.wait(200ms);
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_EQ(engine.live(), empty);
+  }
+  EXPECT_THAT(engine.errors(), IsEmpty());
+}
+
+TEST_F(EngineRules, AnExceptionIsReportedAndTheFrameGoesOn) {
+  stage.listen<UnhandledError>([](const UnhandledError&) -> bool { throw 1; });
+  stage.listen<UnhandledError>([](const UnhandledError&) { return true; });
+  stage.after(1ms, [] { Handle<Node>{}->destroy(); });
+  stage.after(2ms, note("after"));
+  harness.wait(50ms);
+  EXPECT_THAT(seen, ElementsAre("after"));
+  EXPECT_THAT(engine.errors(), ElementsAre("unknown error", testing::HasSubstr("destroyed")));
+  EXPECT_FALSE(engine.alerts().current());
+}
+
+TEST_F(EngineRules, TouchesGoFrontToBackThenToParents) {
+  pad(stage, "floor", {100, 100});
+  Group& group = stage.add_group();
+  group.on_touch([&](const Touch&) { return note("group")(), false; });
+  pad(group, "behind", {100, 100}, false);
+  pad(group, "front", {100, 100}, false);
+  pad(group, "hidden", {100, 100}).visible = false;
+  pad(group, "clear", {100, 100}).alpha = 0;
+  pad(group, "off", {100, 100}).take_touches(false);
+  group.add_rect({40, 40}, {100, 100});
+
+  harness.down({110, 110});
+  EXPECT_THAT(taken(), ElementsAre("front:b", "behind:b", "group", "floor:b"));
+  group.clip = Rect{0, 0, 100, 100};
+  harness.up({110, 110});
+  EXPECT_THAT(taken(), ElementsAre("floor:e"));
+}
+
+TEST_F(EngineRules, OneFingerPlaysAndARestingPalmGivesWay) {
+  pad(stage, "toy", {100, 100}, true, true);
+  pad(stage, "other", {200, 100}, true, true);
+  harness.down({400, 300}, 9);
+  harness.down({100, 100}, 1);
+  harness.down({200, 100}, 2);
+  harness.move({200, 100}, 9);
+  harness.up({200, 100}, 2);
+  for (const float x : {150.0f, 180.0f, 200.0f}) engine.input().touch(TouchPhase::moved, {x, 100}, 1);
+  engine.frame();
+  engine.suspend();
+  EXPECT_THAT(seen, ElementsAre("toy:b", "toy:m", "toy:c"));
+}
+
+TEST_F(EngineRules, FocusOutlastsATouchSwallowsWhileDeafAndGoesWithItsNode) {
+  Node& spoon = pad(stage, "spoon", {100, 100});
+  pad(stage, "other", {200, 100});
+  spoon.take_focus();
+  harness.down({200, 100});
+  spoon.take_touches(false);
+  harness.move({201, 100});
+  spoon.destroy();
+  harness.up({200, 100});
+  EXPECT_THAT(seen, ElementsAre("spoon:b", "other:e"));
+}
+
+struct NotingScene : Scene {
+  NotingScene(Engine& engine, std::vector<std::string>& log, bool removes)
+      : Scene(engine), seen(log), removes_itself(removes) {}
+
+  void on_create(const SceneParams&) override { seen.push_back(name() + " create"); }
+  void on_show(ScenePhase phase, const SceneParams& params) override {
+    const int* result = params.get<int>();
+    seen.push_back(name() + (phase == ScenePhase::will ? " will show" : " did show") +
+                   (result ? std::to_string(*result) : ""));
+  }
+  void on_hide(ScenePhase phase) override {
+    seen.push_back(name() + (phase == ScenePhase::will ? " will hide" : " did hide"));
+    if (removes_itself && phase == ScenePhase::did) destroy();
+  }
+
+  std::vector<std::string>& seen;
+  bool removes_itself;
+};
+
+TEST_F(EngineRules, SceneChangesQueueSwallowTouchesAndDropTheFocus) {
+  SceneManager& scenes = engine.scenes();
+  scenes.add("kept", [&] { return std::make_unique<NotingScene>(engine, seen, false); });
+  scenes.add("brief", [&] { return std::make_unique<NotingScene>(engine, seen, true); });
+  EXPECT_FALSE(scenes.go_to("nowhere"));
+  scenes.go_to("kept");
+  engine.frame();
+  Node& tool = pad(*scenes.current(), "tool", {100, 100});
+  tool.take_focus();
+  taken();
+
+  scenes.go_to("brief", 100ms);
+  EXPECT_FALSE(scenes.current()->is_current());
+  engine.frame();
+  scenes.go_to("kept", 100ms, 7);
+  tool.take_focus();
+  EXPECT_FALSE(tool.has_focus());
+  harness.down({100, 100});
+  harness.wait(300ms);
+  harness.up({100, 100});
+
+  EXPECT_THAT(taken(), ElementsAre("kept will hide", "brief create", "brief will show",
+                                   "kept did hide", "brief did show", "brief will hide",
+                                   "kept will show7", "brief did hide", "kept did show7"));
+  EXPECT_EQ(scenes.previous_name(), "brief");
+  scenes.go_to("brief");
+  engine.frame();
+  EXPECT_THAT(seen, testing::Contains("brief create"));
+}
+
+TEST_F(EngineRules, AnAlertTakesTouchesAndTheBackKey) {
+  pad(stage, "toy", {20, 20}).take_focus();
+  stage.listen<KeyEvent>([&](const KeyEvent& key) {
+    if (key.phase == KeyPhase::down) note("key")();
+  });
+  const auto answer = [&](std::optional<int> button) { note(std::to_string(button.value_or(0)))(); };
+  engine.alerts().show(stage, {"One", "Sure?", {"Yes", "No"}}, answer);
+  engine.alerts().show(stage, {"Two", "Sure?", {"Yes", "No"}}, answer);
+  harness.tap({20, 20});
+  harness.back();
+  harness.tap({310, 195});
+  EXPECT_THAT(seen, ElementsAre("0", "2"));
+}
+
+TEST_F(EngineRules, SoundsEndByTheGameClockAndCallOnlyLivingOwners) {
+  Mixer& mixer = engine.mixer();
+  const Sound click = mixer.load("sfx/snd_generic.ogg");
+  ASSERT_TRUE(click);
+  mixer.reserve(2);
+  const Channel channel = mixer.play(click, {}).value();
+  EXPECT_EQ(channel, 3);
+  Node& gone = stage.add_group();
+  mixer.on_complete(channel, gone, note("gone"));
+  mixer.on_complete(channel, stage, note("done"));
+  gone.destroy();
+
+  mixer.set_paused(channel, true);
+  harness.wait(5s);
+  EXPECT_THAT(seen, IsEmpty());
+  mixer.set_paused(channel, false);
+  harness.wait(click.clip->length() + frame_time);
+  EXPECT_THAT(seen, ElementsAre("done"));
+
+  mixer.play(click, {.channel = 9, .loops = Audio::forever});
+  harness.wait(5s);
+  mixer.fade_out(9, 200ms);
+  harness.wait(150ms);
+  EXPECT_TRUE(mixer.playing(9));
+  harness.wait(100ms);
+  EXPECT_FALSE(mixer.busy(9));
+}
+
+TEST_F(EngineRules, FileNamesStayInsideAndAFailedWriteKeepsTheOldBytes) {
+  const Folder& documents = engine.documents();
+  for (const char* name : {"", "/etc/x", "../x", "a/../../x", ".."}) {
+    EXPECT_FALSE(documents.write(name, "x")) << name;
+  }
+  ASSERT_TRUE(documents.write("a.dat", "old"));
+  ASSERT_TRUE(documents.make_directory("a.dat.tmp~/in the way"));
+  EXPECT_FALSE(documents.write("a.dat", "new"));
+  EXPECT_EQ(documents.read("a.dat"), "old");
+  EXPECT_FALSE(documents.make_directory("a.dat"));
+}
+
+TEST(Json, MalformedOrAbsurdlyNestedGivesNothing) {
+  EXPECT_FALSE(parse_json("{\"a\":"));
+  EXPECT_FALSE(parse_json(std::string(100000, '[') + std::string(100000, ']')));
+  EXPECT_TRUE(parse_json("[\"\\\"" + std::string(1000, '[') + "\"]"));
+}
+
+}  // namespace
+}  // namespace nidrello
