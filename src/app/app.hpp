@@ -1,20 +1,32 @@
 #pragma once
 
-#include "core/settings.hpp"
-#include "engine/engine.hpp"
+#include "app/system_ui.hpp"
+#include "core/game.hpp"
 
 namespace nidrello {
 
-/// One run of the game on a platform.
+/// One run of the game on a platform: the start-up in its order, and the back key.
 class App {
  public:
-  App(Platform platform, BuildOptions options);
+  App(Platform platform, const BuildOptions& options);
+  ~App();
 
   Engine& engine() { return engine_; }
 
+  /// There is one from the deferred start on, 250 ms after the launch.
+  Game& game() { return game_.value(); }
+
  private:
-  BuildOptions options_;
+  void start();
+  bool on_key(const KeyEvent& key);
+  void confirm_exit();
+
   Engine engine_;
+  Settings settings_;
+  DebugLog log_{engine_, settings_};
+  SystemUi system_ui_{engine_, settings_, log_};
+  Owner owner_{engine_};
+  std::optional<Game> game_;
 };
 
 }  // namespace nidrello

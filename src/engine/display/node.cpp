@@ -38,6 +38,7 @@ void Node::destroy() {
   if (destroying_) return;
   destroying_ = true;
   engine().events().guarded("destroy hook", [this] { on_destroy(); });
+  release_resources();
   end_life();
   destroy_children();
   if (parent_) engine().bury(parent_->detach(*this));

@@ -125,6 +125,9 @@ class Node : public Owner {
   /// Runs first in `destroy`, while the children, timers and tweens are still there.
   virtual void on_destroy() {}
 
+  /// Runs next. It is for base classes, so that an `on_destroy` need not call its base's.
+  virtual void release_resources() {}
+
   /// In the node's own coordinates.
   virtual void draw(Canvas& canvas) = 0;
   virtual bool hit(Vec2 point, std::vector<Node*>& listeners);

@@ -19,6 +19,7 @@ std::optional<Channel> Mixer::play(const Sound& sound, const PlayOptions& option
   if (!sound || !valid(channel)) return std::nullopt;
 
   stop(channel);
+  ++voice(channel).plays;
   Playback& playback = voice(channel).playback.emplace(Playback{});
   if (options.loops >= 0) playback.remaining = sound.clip->length() * (options.loops + 1);
   if (options.fade_in > 0ms) {

@@ -55,6 +55,9 @@ class Mixer {
 
   bool busy(Channel channel) const;  ///< Playing or paused.
   bool paused(Channel channel) const;
+
+  /// Tells what the channel plays now from all that it played before; 0 when it is free.
+  std::uint64_t serial(Channel channel) const { return busy(channel) ? voice(channel).plays : 0; }
   bool playing(Channel channel) const { return busy(channel) && !paused(channel); }
 
   /// A channel keeps its volume from one sound to the next.
@@ -83,6 +86,7 @@ class Mixer {
 
   struct Voice {
     float volume = 1;
+    std::uint64_t plays = 0;
     std::optional<Playback> playback;
   };
 
