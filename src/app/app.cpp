@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/scene_table.hpp"
+#include "core/debug/print_r.hpp"
+#include "engine/io/json.hpp"
 
 namespace nidrello {
 
@@ -25,10 +27,22 @@ void App::start() {
                           engine_.device().info().engine_build));
   Game& game = game_.emplace(engine_, settings_, log_);
   game.screen.add_black_bars(engine_.stage());
+  error_handler_.emplace(game).handle_errors();
+  print_r(game, game.session.to_json());
+  start_services();
 
   owner_.listen<KeyEvent>([this](const KeyEvent& key) { return on_key(key); });
   add_scenes(*this);
   engine_.scenes().go_to(scene_names::menu, effect_time);
+}
+
+void App::start_services() {
+  if (settings_.use_device_language) {
+    game().session.language_index.reset();
+    languages_.emplace(game()).set_language();
+  }
+  game().analytics.init_google_analytics();
+  game().analytics.init_firebase_analytics();
 }
 
 bool App::on_key(const KeyEvent& key) {
@@ -36,7 +50,7 @@ bool App::on_key(const KeyEvent& key) {
     log_.plain("MAIN: KEY_EVENT_BLOCKED");
     return false;
   }
-  if (key.is_back && key.phase == KeyPhase::down) {
+  if (key.is_back && key.phase == KeyPhase::down && !game().loading.shown()) {
     Scene* scene = engine_.scenes().current();
     if (!scene || !scene->on_back_button_pressed()) confirm_exit();
   }

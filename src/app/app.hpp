@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/system_ui.hpp"
+#include "core/debug/error_handler.hpp"
 #include "core/game.hpp"
+#include "languages/languages.hpp"
 
 namespace nidrello {
 
@@ -18,6 +20,7 @@ class App {
 
  private:
   void start();
+  void start_services();
   bool on_key(const KeyEvent& key);
   void confirm_exit();
 
@@ -27,6 +30,8 @@ class App {
   SystemUi system_ui_{engine_, settings_, log_};
   Owner owner_{engine_};
   std::optional<Game> game_;
+  std::optional<ErrorHandler> error_handler_;
+  std::optional<Languages> languages_;
 };
 
 }  // namespace nidrello

@@ -4,13 +4,17 @@
 #include <map>
 
 #include "core/ads_port.hpp"
+#include "core/analytics.hpp"
 #include "core/baby_record.hpp"
+#include "core/debug/console.hpp"
+#include "core/debug/osd.hpp"
 #include "core/debug_log.hpp"
 #include "core/language_table.hpp"
 #include "core/scene_names.hpp"
 #include "core/screen_edges.hpp"
 #include "core/session.hpp"
 #include "core/sounds.hpp"
+#include "core/utilities/loading_notice.hpp"
 #include "engine/engine.hpp"
 
 namespace nidrello {
@@ -29,6 +33,10 @@ class Game {
   ScreenEdges screen{engine.screen(), settings};
   Session session{engine.documents(), settings, engine.wall_time()};
   Sounds sounds{engine, settings, session, log};
+  Analytics analytics{*this};
+  LoadingNotice loading{engine};
+  Console console{*this};
+  Osd osd{engine};
 
   /// None in builds that load no language.
   const LanguageTable* texts = nullptr;
@@ -47,6 +55,7 @@ class Game {
   std::array<int, 6> occurrences{1, 1, 1, 1, 1, 1};  ///< How often the hub suggested each activity.
   std::array<bool, 4> puzzle_minigame_finished{};
   std::optional<Channel> bg_music_handle;
+  bool show_rate_dialog = false;  ///< Set once the hub has been left.
 };
 
 /// The cross-fade from the start to the menu, and from there to the hub.

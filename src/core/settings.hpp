@@ -154,7 +154,7 @@ struct Settings {
   // The rate dialog
   bool rate_dialog = false;
   std::chrono::days rate_after_days{1};
-  std::chrono::seconds rate_after_first_run{600};
+  std::optional<std::chrono::seconds> rate_after_first_run = 600s;
   std::string rate_dialog_title = "Rate " + app_name;
   std::string rate_dialog_message = "If you enjoy using " + app_name +
                                     ", would you mind taking a moment to rate it? It wouldn't take "

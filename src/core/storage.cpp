@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/engine.hpp"
 #include "engine/io/json.hpp"
 
 namespace nidrello {
@@ -80,6 +81,12 @@ std::optional<Table> load(const Folder& folder, std::string_view name) {
       read_record(pieces[1], table.tables[converted(pieces[0])]);
     }
   }
+  return table;
+}
+
+std::optional<Table> load(const Engine& engine, std::string_view name) {
+  std::optional<Table> table = load(engine.documents(), name);
+  if (!table) engine.log("No data to load yet.");
   return table;
 }
 

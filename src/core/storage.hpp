@@ -9,6 +9,8 @@
 
 namespace nidrello {
 
+class Engine;
+
 /// False when the file could not be replaced; it is then as it was.
 bool save_table(const Folder& folder, const Json& table, std::string_view name);
 
@@ -38,6 +40,9 @@ bool save(const Folder& folder, const Table& table, std::string_view name);
 
 /// None when the file cannot be read. Keys and values that read as numbers or booleans become so.
 std::optional<Table> load(const Folder& folder, std::string_view name);
+
+/// The same for a document, with a line in the log when there is none.
+std::optional<Table> load(const Engine& engine, std::string_view name);
 
 }  // namespace load_save
 }  // namespace nidrello

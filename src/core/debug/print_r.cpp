@@ -1,0 +1,33 @@
+#include "core/debug/print_r.hpp"
+
+#include <fmt/core.h>
+
+#include "core/game.hpp"
+#include "core/utilities/values.hpp"
+#include "engine/io/json.hpp"
+
+namespace nidrello {
+namespace {
+
+void dump(const Engine& engine, const Json& value, const std::string& margin) {
+  if (!value.is_structured()) return engine.log(margin + text_form(value));
+
+  int position = 0;
+  for (const auto& entry : value.items()) {
+    const std::string key = value.is_array() ? std::to_string(++position) : entry.key();
+    const bool nested = entry.value().is_structured();
+    engine.log(fmt::format("{}[{}] => {}", margin, key, nested ? "{" : text_form(entry.value())));
+    if (!nested) continue;
+    dump(engine, entry.value(), margin + "    ");
+    engine.log(margin + "}");
+  }
+}
+
+}  // namespace
+
+void print_r(const Game& game, const Json& value, std::string_view prefix) {
+  if (!game.settings.debug) return;
+  dump(game.engine, value, prefix.empty() ? "" : fmt::format("{}    ", prefix));
+}
+
+}  // namespace nidrello
