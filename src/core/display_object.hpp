@@ -69,9 +69,9 @@ class DisplayObject : public Group {
 
  protected:
   virtual void on_pause(bool /*on*/) {}
+  void release_resources() override { cancel_sound(); }
 
  private:
-  void release_resources() final { cancel_sound(); }
   void pause_children(Group& group, bool on);
   void note(std::string_view message) const { game_.log("OBJECT", message); }
 

@@ -94,7 +94,7 @@ struct Settings {
   std::string review_url;
   std::string short_url;
   std::string app_url = "https://www.tovaki.example";
-  std::string privacy_url = "https://www.tovaki.example/privacy";
+  std::string privacy_url = "https://www.tovaki.example/privacy-policy.shtml";
 
   // The design area, in portrait terms
   float design_game_width = 360;

@@ -11,6 +11,7 @@
 #include "engine/io/mixer.hpp"
 #include "engine/io/plugins.hpp"
 #include "engine/motion/scheduler.hpp"
+#include "engine/particles/particles.hpp"
 #include "engine/ports/platform.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/widgets/alerts.hpp"
@@ -76,6 +77,7 @@ class Engine {
   Alerts& alerts() { return alerts_; }
   Input& input() { return input_; }
   Pictures& pictures() { return pictures_; }
+  Particles& particles() { return particles_; }
 
   /// Every text is drawn this much lower than it is placed.
   float text_drop = 0;
@@ -120,6 +122,7 @@ class Engine {
   Events events_;
   Scheduler scheduler_{events_};
   Pictures pictures_{*this};
+  Particles particles_;
   Mixer mixer_;
   Http http_;
   Plugins plugins_;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/display_object.hpp"
+
+namespace nidrello {
+
+/// Builds a layer or group record of a layout file into `parent`: all of its pictures and groups,
+/// or one drawn at random when it says `choose`.
+void layout_objects(const Json& record, Group& parent);
+
+/// Builds each layer record of the file into the object's layer of that name, which is made on top
+/// when there is none.
+void build_layout(DisplayObject& object, const std::string& file);
+
+}  // namespace nidrello

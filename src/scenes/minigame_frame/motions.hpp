@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/game.hpp"
+
+namespace nidrello {
+
+/// How a finger carries a node. The callbacks are all optional.
+struct DragRules {
+  /// It hangs this far above the finger, wherever it was taken hold of; and rises to there in a
+  /// moment. Without this it keeps its distance from the finger, less `raise`.
+  std::optional<float> hang;
+  float raise = 0;
+
+  /// Its centre is at the finger.
+  bool centred = false;
+
+  /// It still has the focus when the finger has lifted, until its owner releases that.
+  bool keeps_focus = false;
+
+  std::function<bool()> can_grab;
+  Callback grabbed;  ///< May move the node to another layer.
+  Callback moved;    ///< To end the drag from here, release the focus or stop taking touches.
+  Callback released;
+};
+
+/// A "began" sent with `send_touch` hands the node a touch that is under way.
+void make_draggable(Node& node, const Owner& owner, DragRules rules);
+
+// These give the node's own sequence, to which more steps can be chained.
+
+/// Drops it to `depth` below the screen's bottom edge, with the falling sound when it is seen.
+/// `speed` is in units a millisecond.
+Sequence fall(Game& game, Node& node, float depth = 50, float speed = 0.9f);
+
+/// A tween to `to.position` that takes as long as the way is.
+Sequence go_home(Node& node, const TweenTo& to, float speed = 0.9f);
+
+/// Swings it about its anchor like a pendulum that comes to rest, in place of an earlier swing.
+Sequence swing(Node& node, Duration delay = {});
+
+}  // namespace nidrello

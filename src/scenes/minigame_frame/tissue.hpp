@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scenes/minigame_frame/activity_game.hpp"
+
+namespace nidrello {
+
+struct TissueOptions {
+  std::string folder;  ///< Holds "handkerchief_pull.png" and "handkerchief.png".
+  Vec2 home;           ///< In the group that it is added to, between the halves of its box.
+  Handle<Group> carry_layer;
+  Rect face;  ///< On the stage.
+
+  float pull_scale = 1;
+  float hang = 10;
+  float rise = 15;  ///< How far a fresh one comes up out of the box.
+  Easing rise_easing = Easing::linear;
+  float fall_depth = 100;
+  float fall_speed = 1.1f;
+  bool reacts_from_setup = true;
+
+  Callback grabbed;
+  Callback wiped;      ///< At every move over the face.
+  Callback left_face;  ///< When it has been held away from the face for a second.
+  Callback released;
+  Callback renewed;
+};
+
+/// The corner of a tissue that sticks out of its box, unfolds under the finger, wipes the baby's
+/// face and is dropped; and then the next one.
+class Tissue : public DisplayObject {
+ public:
+  Tissue(ActivityGame& activity, TissueOptions options);
+
+  bool held() const { return has_focus(); }
+
+ private:
+  void grab();
+  void carry();
+  void drop();
+  void spawn_pull();
+  void unfold(bool open);
+
+  ActivityGame& activity_;
+  TissueOptions options_;
+  Image& pull_;
+  Image& wipe_;
+  Handle<Group> box_;
+  SoundSlot wipe_sound_{game().sounds};
+  bool off_face_ = false;
+  bool reacting_ = false;
+};
+
+}  // namespace nidrello
