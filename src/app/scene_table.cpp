@@ -1,6 +1,11 @@
 #include "app/scene_table.hpp"
 
 #include "app/app.hpp"
+#include "scenes/puzzles/block_puzzle.hpp"
+#include "scenes/puzzles/chooser.hpp"
+#include "scenes/puzzles/mark_objects.hpp"
+#include "scenes/puzzles/missing_piece.hpp"
+#include "scenes/puzzles/sudoku.hpp"
 
 namespace nidrello {
 namespace {
@@ -14,6 +19,12 @@ void add(App& app, std::string_view name, Services&... services) {
 
 }  // namespace
 
-void add_scenes([[maybe_unused]] App& app) {}
+void add_scenes(App& app) {
+  add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
+  add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);
+  add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);
+  add<puzzles::PuzzleScene<puzzles::SudokuGame>>(app, scene_names::sudoku);
+  add<puzzles::PuzzleScene<puzzles::MarkObjectsGame>>(app, scene_names::memory_pairs);
+}
 
 }  // namespace nidrello

@@ -54,6 +54,8 @@ class Game {
   std::optional<bool> full_diaper;
   std::array<int, 6> occurrences{1, 1, 1, 1, 1, 1};  ///< How often the hub suggested each activity.
   std::array<bool, 4> puzzle_minigame_finished{};
+  std::optional<int> activites_picture;  ///< The one under the puzzles' covers, from 1.
+  std::optional<int> last_dimension;     ///< The size of the last sudoku.
   std::optional<Channel> bg_music_handle;
   bool show_rate_dialog = false;  ///< Set once the hub has been left.
 };

@@ -4,7 +4,7 @@
 
 namespace nidrello {
 
-Minigame::Minigame(Game& game, const char* title, Layers layers)
+Minigame::Minigame(Game& game, std::string_view title, Layers layers)
     : DisplayObject(game), title_(title) {
   for (const char* name : layers) add_layer(name);
 }
@@ -20,7 +20,7 @@ void Minigame::add_close_button(float at_y, Callback pressed) {
 }
 
 void Minigame::on_back_button_pressed() {
-  note(std::string{"onBackButtonPressed "} + title_);
+  note("onBackButtonPressed " + std::string{title_});
   if (close_ && close_->visible && close_->clickable) close_->press();
 }
 

@@ -34,12 +34,12 @@ class Minigame : public DisplayObject {
   void note(std::string_view message) const { game().log(title_, message); }
 
  protected:
-  Minigame(Game& game, const char* title, Layers layers);
+  Minigame(Game& game, std::string_view title, Layers layers);
 
   void add_close_button(float at_y, Callback pressed);
 
  private:
-  const char* title_;
+  std::string_view title_;
   Handle<CloseButton> close_;
 };
 

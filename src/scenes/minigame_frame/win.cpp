@@ -56,13 +56,14 @@ void throw_confetti(Game& game, Group& ui) {
 
 }  // namespace
 
-TickButton& slide_in_tick(Game& game, Group& ui, Callback pressed, bool chime_first) {
+TickButton& slide_in_tick(Game& game, Group& ui, Callback pressed, bool chime_first,
+                          Duration time) {
   const ScreenEdges& screen = game.screen;
   auto& tick =
       ui.add<TickButton>(game, Vec2{screen.right - 40, screen.bottom + 20}, std::move(pressed));
   const Callback chime = [&game] { game.sounds.play_sound("all_tick"); };
   if (chime_first) chime();
-  tick.tween(tick, 300ms, {.y = screen.bottom - 40}).then(chime_first ? Callback{} : chime);
+  tick.tween(tick, time, {.y = screen.bottom - 40}).then(chime_first ? Callback{} : chime);
   return tick;
 }
 
