@@ -1,6 +1,8 @@
 #include "app/scene_table.hpp"
 
 #include "app/app.hpp"
+#include "scenes/hub/hub_scene.hpp"
+#include "scenes/menu/menu_scene.hpp"
 #include "scenes/puzzles/block_puzzle.hpp"
 #include "scenes/puzzles/chooser.hpp"
 #include "scenes/puzzles/mark_objects.hpp"
@@ -20,6 +22,8 @@ void add(App& app, std::string_view name, Services&... services) {
 }  // namespace
 
 void add_scenes(App& app) {
+  add<MenuScene>(app, scene_names::menu);
+  add<HubScene>(app, scene_names::hub);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
   add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);
   add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);

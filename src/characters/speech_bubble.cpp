@@ -5,12 +5,24 @@
 
 namespace nidrello {
 
+void add_bubble_pictures(Group& bubble, Activity icon) {
+  const std::string folder = "images/kindergarden/UI/";
+  bubble.add_image(folder + "bubble.png", {78, 70});
+  bubble.add_image(folder + std::string(info_of(icon).icon), {55, 50}, {5, 0});
+}
+
+BounceCurve bubble_press(const Node& bubble) {
+  BounceCurve curve{.times = curves::press.times};
+  for (const float peak : curves::press.scales) {
+    curve.scales.push_back(bubble.x_scale + peak - 1);
+    curve.scales_y.push_back(bubble.y_scale + peak - 1);
+  }
+  return curve;
+}
+
 SpeechBubble::SpeechBubble(BabyCharacter& baby, Activity icon)
     : DisplayObject(baby.game()), baby_(baby), icon_(icon) {
-  const std::string folder = "images/kindergarden/UI/";
-  add_image(folder + "bubble.png", {78, 70});
-  add_image(folder + std::string(info_of(icon).icon), {55, 50}, {5, 0});
-
+  add_bubble_pictures(*this, icon);
   baby.char_layer().take_touches(true);
   baby.char_layer().on_touch(*this, [this](const Touch& event) {
     touch(event);
@@ -31,12 +43,7 @@ void SpeechBubble::touch(const Touch& touch) {
     remove_touch();
     // In the hub the focus stays through the bounce, so that no second baby can be tapped.
     if (baby_.rig() == Rig::general) layer.release_focus();
-    BounceCurve curve{.times = curves::press.times};
-    for (const float swell : {0.2f, -0.1f, 0.1f, -0.05f, 0.f}) {
-      curve.scales.push_back(x_scale + swell);
-      curve.scales_y.push_back(y_scale + swell);
-    }
-    bounce(*this, curve, {.callback = [this] { open_activity(); }});
+    bounce(*this, bubble_press(*this), {.callback = [this] { open_activity(); }});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/activity.hpp"
 #include "core/display_object.hpp"
+#include "core/ui_effects.hpp"
 
 namespace nidrello {
 
@@ -23,5 +24,10 @@ class SpeechBubble : public DisplayObject {
   BabyCharacter& baby_;
   Activity icon_;
 };
+
+void add_bubble_pictures(Group& bubble, Activity icon);
+
+/// A button's bounce, about the scale that the bubble has.
+BounceCurve bubble_press(const Node& bubble);
 
 }  // namespace nidrello

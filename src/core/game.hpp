@@ -46,6 +46,7 @@ class Game {
 
   /// A popup or an ad answers the back key by itself.
   bool key_event_blocked = false;
+  Handle<Node> parental_gate;  ///< While it is open.
 
   // What the scenes hand on to each other; none of it is saved.
 

@@ -118,7 +118,6 @@ StarCounter::StarCounter(Game& game, float at_y)
 
 void StarCounter::on_destroy() {
   star_.destroy();
-  engine().particles().clean_up();
 }
 
 void StarCounter::update() {
