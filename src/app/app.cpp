@@ -37,12 +37,19 @@ void App::start() {
 }
 
 void App::start_services() {
-  if (settings_.use_device_language) {
-    game().session.language_index.reset();
-    languages_.emplace(game()).set_language();
-  }
+  if (!settings_.disable_remote_config) remote_config_.emplace(game()).get_config();
+  if (settings_.use_device_language) follow_device_language();
+  if (settings_.push_notifications) reminders_.emplace(game()).init();
   game().analytics.init_google_analytics();
   game().analytics.init_firebase_analytics();
+}
+
+void App::follow_device_language() {
+  game().session.language_index.reset();
+  languages_.emplace(game()).on_language_set = [this] {
+    if (reminders_ && reminders_->initialized()) reminders_->register_notifications(true);
+  };
+  languages_->set_language();
 }
 
 bool App::on_key(const KeyEvent& key) {

@@ -4,6 +4,8 @@
 #include "core/debug/error_handler.hpp"
 #include "core/game.hpp"
 #include "languages/languages.hpp"
+#include "services/reminders.hpp"
+#include "services/remote_config.hpp"
 
 namespace nidrello {
 
@@ -18,9 +20,14 @@ class App {
   /// There is one from the deferred start on, 250 ms after the launch.
   Game& game() { return game_.value(); }
 
+  /// Only in builds that use them.
+  Languages& languages() { return languages_.value(); }
+  Reminders& reminders() { return reminders_.value(); }
+
  private:
   void start();
   void start_services();
+  void follow_device_language();
   bool on_key(const KeyEvent& key);
   void confirm_exit();
 
@@ -31,6 +38,8 @@ class App {
   Owner owner_{engine_};
   std::optional<Game> game_;
   std::optional<ErrorHandler> error_handler_;
+  std::optional<RemoteConfig> remote_config_;
+  std::optional<Reminders> reminders_;
   std::optional<Languages> languages_;
 };
 

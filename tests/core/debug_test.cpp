@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/bare_game.hpp"
 #include "core/debug/layout_tools.hpp"
 #include "core/debug/memory_monitor.hpp"
 #include "core/debug/placeholder_banner.hpp"
@@ -9,6 +8,7 @@
 #include "core/debug/timer_lists.hpp"
 #include "engine/io/json.hpp"
 #include "platform/headless/temporary_folder.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 
 namespace nidrello {

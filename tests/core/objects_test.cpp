@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/bare_game.hpp"
 #include "core/storage.hpp"
 #include "core/ui_effects.hpp"
 #include "core/widgets/buttons.hpp"
@@ -8,6 +7,7 @@
 #include "core/widgets/progress_bar.hpp"
 #include "core/widgets/toggle_switch.hpp"
 #include "engine/io/json.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 
 namespace nidrello {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/bare_game.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 
 namespace nidrello {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/app.hpp"
-#include "core/bare_game.hpp"
 #include "core/storage.hpp"
 #include "engine/io/json.hpp"
 #include "playtest/harness.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 
 namespace nidrello {

@@ -85,11 +85,13 @@ void ScrollView::touch(const Touch& touch) {
 }
 
 void ScrollView::drag_to(float finger) {
+  if (locked) return;
   const float step = finger - std::exchange(finger_, finger);
   const Duration elapsed = engine().now() - std::exchange(last_move_, engine().now());
   velocity_ = (velocity_ + step / in_seconds(std::max(elapsed, frame_time))) / 2;
   const bool beyond = within_ends(offset_) != offset_;
-  set_offset(offset_ + (beyond ? step / 3 : step));
+  const float offset = offset_ + (beyond ? step / 3 : step);
+  set_offset(options_.bounces ? offset : within_ends(offset));
 }
 
 void ScrollView::coast() {

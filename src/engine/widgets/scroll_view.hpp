@@ -18,9 +18,15 @@ class ScrollView : public Group {
     Axis axis = Axis::horizontal;
     float scroll_length = 0;  ///< The content is this long, or as long as what it holds.
     float end_padding = 0;
+    bool bounces = true;  ///< Whether a finger can pull the content beyond its ends.
   };
 
   ScrollView(Engine& engine, const Options& options);
+
+  /// A finger then moves nothing.
+  bool locked = false;
+
+  void set_scroll_length(float length) { options_.scroll_length = length; }
 
   /// Its origin is the window's top left corner while nothing is scrolled.
   Group& content() const { return content_; }
