@@ -7,6 +7,7 @@
 
 #include "app/app.hpp"
 #include "playtest/harness.hpp"
+#include "scenes/minigame_frame/star_counter.hpp"
 #include "scenes/puzzles/puzzle.hpp"
 #include "scenes/puzzles/rules/pairs.hpp"
 #include "support/expect_clean.hpp"
@@ -252,6 +253,22 @@ TEST(Puzzles, ComingFromTheHubStartsOver) {
 
   ASSERT_TRUE(game.go_to(scene_names::puzzle_chooser));
   EXPECT_TRUE(game.covered(Puzzle::missing_piece));
+  expect_clean(game);
+}
+
+TEST(Puzzles, WithCoinsOnTheWinEarnsOne) {
+  Player game;
+  game.enter_chooser();
+  Game& run = game.app().game();
+  run.settings.coins = true;
+  run.puzzle_minigame_finished = {true, false, true, true};
+  game.open(Puzzle::missing_piece);
+  game.solve(Puzzle::missing_piece);
+  game.press_tick();
+  game.wait(2s);
+  game.press_tick();
+  ASSERT_TRUE(game.wait_for_scene(scene_names::hub));
+  EXPECT_EQ(Coins{run}.get_coins(), Coins::starting_coins + 1);
   expect_clean(game);
 }
 
