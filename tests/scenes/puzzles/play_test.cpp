@@ -28,13 +28,16 @@ class Player : public Harness {
  public:
   explicit Player(std::uint64_t seed = 1) : Harness({.seed = seed}) {}
 
+  /// Visits the hub until a baby wishes for the puzzles.
   void enter_chooser() {
-    wait(600ms);
-    if (!engine().scenes().has(scene_names::hub)) {
-      engine().scenes().add(scene_names::hub, [this] { return std::make_unique<Scene>(engine()); });
+    for (int visit = 0; visit < 10; ++visit) {
+      ASSERT_TRUE(go_to(scene_names::menu));
+      ASSERT_TRUE(go_to(scene_names::hub));
+      wait(2s);
+      if (find_picture("activities_mg.png")) break;
     }
-    ASSERT_TRUE(go_to(scene_names::hub));
-    ASSERT_TRUE(go_to(scene_names::puzzle_chooser));
+    tap(find_picture("activities_mg.png").value().position);
+    ASSERT_TRUE(wait_for_scene(scene_names::puzzle_chooser, 2s));
   }
 
   void open(Puzzle puzzle) {
@@ -251,7 +254,7 @@ TEST(Puzzles, ComingFromTheHubStartsOver) {
   game.wait(1s);
   EXPECT_EQ(game.heard("all_particles"), 0);
 
-  ASSERT_TRUE(game.go_to(scene_names::puzzle_chooser));
+  game.enter_chooser();
   EXPECT_TRUE(game.covered(Puzzle::missing_piece));
   expect_clean(game);
 }
@@ -331,13 +334,13 @@ TEST(SudokuPuzzle, AWrongPictureGoesHomeAndTheSizesAlternate) {
   const std::size_t cells = game.containing("sudoku/square_").size();
   const auto blanks = game.blanks();
 
-  // No candidate fits every blank, since no picture is blank more than twice.
+  // A blank in whose row or column the picture stands already.
   const SeenPicture candidate = game.candidates().at(0);
   const auto all = game.things();
   const auto wrong = std::ranges::find_if(blanks, [&](Vec2 blank) {
     return std::ranges::any_of(all, [&](const SeenPicture& thing) {
       return thing.file == candidate.file && thing.position.x > 50 &&
-             std::abs(thing.position.y - blank.y) < 1;
+             (std::abs(thing.position.x - blank.x) < 1 || std::abs(thing.position.y - blank.y) < 1);
     });
   });
   ASSERT_NE(wrong, blanks.end());
