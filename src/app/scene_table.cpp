@@ -8,6 +8,9 @@
 #include "scenes/puzzles/mark_objects.hpp"
 #include "scenes/puzzles/missing_piece.hpp"
 #include "scenes/puzzles/sudoku.hpp"
+#include "scenes/feeding/closeup/toast_game.hpp"
+#include "scenes/feeding/feeding_game.hpp"
+#include "scenes/minigame_frame/minigame_scene.hpp"
 
 namespace nidrello {
 namespace {
@@ -29,6 +32,8 @@ void add_scenes(App& app) {
   add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);
   add<puzzles::PuzzleScene<puzzles::SudokuGame>>(app, scene_names::sudoku);
   add<puzzles::PuzzleScene<puzzles::MarkObjectsGame>>(app, scene_names::memory_pairs);
+  add<MinigameScene<feeding::FeedingGame>>(app, scene_names::feeding);
+  add<MinigameScene<feeding::ToastGame>>(app, scene_names::feeding_closeup);
 }
 
 }  // namespace nidrello

@@ -128,13 +128,14 @@ void ToastGame::offer(const FruitKind& fruit) {
 }
 
 void ToastGame::slice(const FruitKind& fruit) {
+  if (cutting_board_) return;
   for (const auto& [id, whole] : fruits_) {
     whole->picture().release_focus();
     whole->picture().take_touches(false);
   }
   // The spread is read on leaving, since the toast can be rubbed to the very end.
   const auto recipe = [this, id = fruit.id] { return Recipe{spread_.value(), id}; };
-  back().add<CuttingBoard>(game(), fruit, [this, recipe] { finish(recipe, true); });
+  cutting_board_ = back().add<CuttingBoard>(game(), fruit, [this, recipe] { finish(recipe, true); });
 }
 
 }  // namespace nidrello::feeding

@@ -29,6 +29,7 @@ class ToastGame : public CloseUp {
   std::map<Spread, Choice*> jars_;
   std::map<Fruit, Choice*> fruits_;
   Handle<Toast> toast_;
+  Handle<Node> cutting_board_;
   std::optional<Spread> spread_;  ///< The last that was rubbed in.
   bool jars_leaving_ = false;
 };

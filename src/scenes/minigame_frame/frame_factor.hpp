@@ -4,7 +4,7 @@
 
 #include "engine/basics/time.hpp"
 
-namespace nidrello::feeding {
+namespace nidrello {
 
 /// Measures the time between its calls in frames of a thirtieth of a second.
 class FrameFactor {
@@ -15,4 +15,4 @@ class FrameFactor {
   Duration last_{};
 };
 
-}  // namespace nidrello::feeding
+}  // namespace nidrello
