@@ -1,16 +1,16 @@
 #include "app/scene_table.hpp"
 
 #include "app/app.hpp"
+#include "scenes/feeding/closeup/toast_game.hpp"
+#include "scenes/feeding/feeding_game.hpp"
 #include "scenes/hub/hub_scene.hpp"
 #include "scenes/menu/menu_scene.hpp"
+#include "scenes/minigame_frame/minigame_scene.hpp"
 #include "scenes/puzzles/block_puzzle.hpp"
 #include "scenes/puzzles/chooser.hpp"
 #include "scenes/puzzles/mark_objects.hpp"
 #include "scenes/puzzles/missing_piece.hpp"
 #include "scenes/puzzles/sudoku.hpp"
-#include "scenes/feeding/closeup/toast_game.hpp"
-#include "scenes/feeding/feeding_game.hpp"
-#include "scenes/minigame_frame/minigame_scene.hpp"
 
 namespace nidrello {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "app/app.hpp"
 #include "playtest/harness.hpp"
@@ -10,6 +10,7 @@
 #include "scenes/feeding/feeding_game.hpp"
 #include "scenes/minigame_frame/minigame_scene.hpp"
 #include "support/expect_clean.hpp"
+#include "support/hub.hpp"
 
 namespace nidrello::feeding {
 
@@ -21,7 +22,7 @@ inline constexpr Vec2 over_bowl{240, 200}, face{250, 195};
 class Breakfast : public Harness {
  public:
   explicit Breakfast(const HarnessOptions& options = {}) : Harness(options) {
-    go_to(scene_names::feeding);
+    EXPECT_TRUE(enter_from_hub(*this, Activity::feeding));
   }
   ~Breakfast() { expect_clean(*this); }
 
@@ -32,11 +33,14 @@ class Breakfast : public Harness {
 
   bool sees(std::string_view picture) const { return find_picture(picture).has_value(); }
   Vec2 where(std::string_view picture) const { return find_picture(picture).value().position; }
-  bool at(std::string_view picture, Vec2 place) const { return in_circle(where(picture), place, 1); }
+  bool at(std::string_view picture, Vec2 place) const {
+    return in_circle(where(picture), place, 1);
+  }
 
   long heard(std::string_view sound) const {
     const std::string file = std::string{sound} + ".";
-    return std::ranges::count_if(sounds(), [&](const auto& it) { return it.find(file) != it.npos; });
+    return std::ranges::count_if(sounds(),
+                                 [&](const auto& it) { return it.find(file) != it.npos; });
   }
 
   float steps() { return table().progress_bar().current_progress() / (edges().width() / 5); }
@@ -136,7 +140,6 @@ class Breakfast : public Harness {
     tap(where("tick.png"));
     EXPECT_TRUE(wait_for_scene(scene_names::hub, 4s));
   }
-
 };
 
 }  // namespace nidrello::feeding

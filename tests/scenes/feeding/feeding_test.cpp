@@ -1,5 +1,5 @@
-#include "scenes/feeding/breakfast.hpp"
 #include "scenes/feeding/bowl.hpp"
+#include "scenes/feeding/breakfast.hpp"
 #include "scenes/feeding/glass.hpp"
 
 namespace nidrello::feeding {
@@ -84,9 +84,9 @@ TEST(Feeding, WhatIsNotNeededGoesBackUnused) {
     const char* picture;
     Vec2 home, target, rest;
   } cases[] = {
-      {"/teapot.png", teapot, glass, teapot},      {"/musli.png", cereal, over_bowl, cereal},
-      {"/milk.png", milk, over_bowl, milk},        {"/glass_1.png", glass, {60, 100}, glass},
-      {"/spoon.png", spoon, {400, 100}, {259, 237}}, {"/toast.png", plate, {400, 100}, plate},
+      {"/teapot.png", teapot, glass, teapot},        {"/musli.png", cereal, over_bowl, cereal},
+      {"/milk.png", milk, over_bowl, milk},          {"/glass_1.png", glass, {60, 100}, glass},
+      {"/spoon.png", spoon, {400, 100}, {259, 237}}, {"/toast.png", plate, {400, 270}, plate},
   };
   for (const auto& [picture, home, target, rest] : cases) {
     game.down(home);
@@ -130,7 +130,8 @@ TEST(Feeding, TheToasterWaitsForAnEmptyPlate) {
 
 /// Those that change their size within one period of the hints.
 std::string bouncing(Breakfast& game) {
-  const std::string names[] = {"musli", "milk", "handkerchief_pack_", "teapot", "glass_1", "toaster1"};
+  const std::string names[] = {"musli",  "milk",    "handkerchief_pack_",
+                               "teapot", "glass_1", "toaster1"};
   const auto height = [&](const std::string& name) {
     const auto seen = game.find_picture("/" + name + ".png");
     return seen ? seen->size.y : 0;
@@ -205,7 +206,7 @@ TEST(Feeding, ALaterVisitStartsAfresh) {
   game.wait(1500ms);
   game.back();
   ASSERT_TRUE(game.wait_for_scene(scene_names::hub, 1s));
-  game.go_to(scene_names::feeding);
+  ASSERT_TRUE(enter_from_hub(game, Activity::feeding));
   EXPECT_EQ(game.steps(), 0);
   EXPECT_FALSE(game.table().bowl().milk_in());
   game.drink_tea();
@@ -213,7 +214,7 @@ TEST(Feeding, ALaterVisitStartsAfresh) {
 }
 
 TEST(Feeding, StaysWinnableWhateverIsTouched) {
-  constexpr Vec2 places[] = {teapot, glass,     cereal, milk,       spoon,      tissue,    toaster,
+  constexpr Vec2 places[] = {teapot, glass,     cereal, milk,       spoon,     tissue,    toaster,
                              plate,  over_bowl, face,   {259, 200}, {290, 80}, {420, 130}};
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
@@ -223,7 +224,8 @@ TEST(Feeding, StaysWinnableWhateverIsTouched) {
     for (int i = 0; i < 250; ++i) {
       const FingerId finger = random.between(1, 2);
       game.down(random.pick(places), finger);
-      for (int moves = random.between(0, 3); moves > 0; --moves) game.move(random.pick(places), finger);
+      for (int moves = random.between(0, 3); moves > 0; --moves)
+        game.move(random.pick(places), finger);
       if (random.between(0, 4) > 0) game.up(face, finger);
       game.wait(Duration{random.between(0, 250)});
       if (game.scene() == scene_names::feeding_closeup) {

@@ -60,10 +60,12 @@ class Slice : public Image {
     if (in_pos_) return on_placed_();
 
     cancel("move");
-    sequence("move").tween(*this, 300ms, {.position = home_, .easing = Easing::in_sine}).then([this] {
-      take_touches(true);
-      sounds_.play_sound("all_on_shelf");
-    });
+    sequence("move")
+        .tween(*this, 300ms, {.position = home_, .easing = Easing::in_sine})
+        .then([this] {
+          take_touches(true);
+          sounds_.play_sound("all_on_shelf");
+        });
   }
 
   Sounds& sounds_;
@@ -86,7 +88,8 @@ CuttingBoard::CuttingBoard(Game& game, const FruitKind& fruit, Callback on_all_p
 
 void CuttingBoard::add_fruit(const FruitKind& fruit) {
   const std::string_view name = name_of(fruit.id);
-  Image& cavity = add_image(closeup_picture(fmt::format("toast_{}", name)), toast_size, toast_place);
+  Image& cavity =
+      add_image(closeup_picture(fmt::format("toast_{}", name)), toast_size, toast_place);
   cavity.blend = Blend::multiply;
 
   int number = 0;

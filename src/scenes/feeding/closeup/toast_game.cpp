@@ -78,9 +78,9 @@ void ToastGame::next_step() {
     arrow.take_touches(false);
     game().sounds.button_sound();
     bounce(arrow, curves::press, {.callback = [this, &arrow] {
-                                    arrow.visible = false;
-                                    hide_spreads();
-                                  }});
+             arrow.visible = false;
+             hide_spreads();
+           }});
     return true;
   });
 }
@@ -135,7 +135,8 @@ void ToastGame::slice(const FruitKind& fruit) {
   }
   // The spread is read on leaving, since the toast can be rubbed to the very end.
   const auto recipe = [this, id = fruit.id] { return Recipe{spread_.value(), id}; };
-  cutting_board_ = back().add<CuttingBoard>(game(), fruit, [this, recipe] { finish(recipe, true); });
+  cutting_board_ =
+      back().add<CuttingBoard>(game(), fruit, [this, recipe] { finish(recipe, true); });
 }
 
 }  // namespace nidrello::feeding
