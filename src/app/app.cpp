@@ -42,6 +42,8 @@ void App::start_services() {
   if (settings_.push_notifications) reminders_.emplace(game()).init();
   game().analytics.init_google_analytics();
   game().analytics.init_firebase_analytics();
+  crosspromo_.emplace(game());
+  privacy_notice_.emplace(game());
 }
 
 void App::follow_device_language() {

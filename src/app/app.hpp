@@ -4,6 +4,8 @@
 #include "core/debug/error_handler.hpp"
 #include "core/game.hpp"
 #include "languages/languages.hpp"
+#include "services/crosspromo/crosspromo.hpp"
+#include "services/privacy_notice.hpp"
 #include "services/reminders.hpp"
 #include "services/remote_config.hpp"
 
@@ -19,6 +21,8 @@ class App {
 
   /// There is one from the deferred start on, 250 ms after the launch.
   Game& game() { return game_.value(); }
+  Crosspromo& crosspromo() { return crosspromo_.value(); }
+  PrivacyNotice& privacy_notice() { return privacy_notice_.value(); }
 
   /// Only in builds that use them.
   Languages& languages() { return languages_.value(); }
@@ -41,6 +45,8 @@ class App {
   std::optional<RemoteConfig> remote_config_;
   std::optional<Reminders> reminders_;
   std::optional<Languages> languages_;
+  std::optional<Crosspromo> crosspromo_;
+  std::optional<PrivacyNotice> privacy_notice_;
 };
 
 }  // namespace nidrello

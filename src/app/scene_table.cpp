@@ -25,7 +25,7 @@ void add(App& app, std::string_view name, Services&... services) {
 }  // namespace
 
 void add_scenes(App& app) {
-  add<MenuScene>(app, scene_names::menu);
+  add<MenuScene>(app, scene_names::menu, app.crosspromo(), app.privacy_notice());
   add<HubScene>(app, scene_names::hub);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
   add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);

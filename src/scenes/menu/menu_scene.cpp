@@ -2,10 +2,12 @@
 
 #include <utility>
 
-#include "core/parental_gate.hpp"
+#include "core/privacy_link.hpp"
 #include "core/ui_effects.hpp"
 #include "core/widgets/toggle_switch.hpp"
 #include "scenes/minigame_frame/layout.hpp"
+#include "services/crosspromo/crosspromo.hpp"
+#include "services/privacy_notice.hpp"
 
 namespace nidrello {
 namespace {
@@ -32,6 +34,12 @@ void MenuScene::on_create(const SceneParams& /*params*/) {
   add_version();
   crosspromo.add_image("images/ui/crosspromotion_bg_2.png", {107, 37},
                        {240, game_.screen.bottom - 45});
+  if (game_.settings.show_ads && !game_.settings.hide_crosspromo)
+    crosspromo_.add_button(crosspromo);
+}
+
+void MenuScene::on_destroy() {
+  crosspromo_.destroy();
 }
 
 void MenuScene::add_title(Group& layer) {
@@ -60,8 +68,9 @@ void MenuScene::add_corner_buttons(Group& privacy_layer, Group& music_layer) {
   privacy.anchor = reference::top_centre;
   privacy.visible = !game_.settings.hide_privacy_button;
   privacy.on_touch(*this, [this](const Touch& touch) {
-    if (buttons_enabled_ && touch.began())
-      show_dialog(game_, *this, [this] { ask_for_privacy_page(); });
+    if (buttons_enabled_ && touch.began()) {
+      offer_privacy_page(game_, *this, game_.settings.privacy_url);
+    }
     return buttons_enabled_;
   });
 
@@ -87,7 +96,10 @@ void MenuScene::add_version() {
 }
 
 void MenuScene::on_show(ScenePhase phase, const SceneParams& /*params*/) {
-  if (phase == ScenePhase::will) return;
+  if (phase == ScenePhase::will) {
+    if (!game_.settings.hide_gdpr_notice) privacy_notice_.init();
+    return;
+  }
   if (!game_.bg_music_handle) game_.bg_music_handle = game_.sounds.bg_music("bg_music");
   button_game_bounce();
   game_.analytics.log_screen(name());
@@ -116,14 +128,6 @@ void MenuScene::button_game_bounce() {
                                      {1, 1.2f, 0.9f, 1.1f, 0.95f, 1},
                                      {1, 0.9f, 1.2f, 0.95f, 1.1f, 1}};
   bounce(*button_start_, rest_and_stretch, {.loop = true});
-}
-
-void MenuScene::ask_for_privacy_page() {
-  const Alert question{
-      "Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}};
-  engine().alerts().show(*this, question, [this](std::optional<int> button) {
-    if (button == 2) engine().open_url(game_.settings.privacy_url);
-  });
 }
 
 }  // namespace nidrello

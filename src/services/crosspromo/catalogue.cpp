@@ -1,0 +1,189 @@
+#include "services/crosspromo/catalogue.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "core/game.hpp"
+#include "core/storage.hpp"
+#include "core/utilities/values.hpp"
+#include "engine/io/json.hpp"
+
+namespace nidrello::crosspromo {
+namespace {
+
+constexpr std::string_view tag = "MORE TOVAKI GAMES:";
+
+constexpr const char* list_file = "crosspromo_v3.json";
+constexpr const char* state_file = "crosspromo_v3_version_local.json";
+
+constexpr int first_version = 0;
+constexpr std::chrono::seconds refresh_age = 24h;
+constexpr int most_refreshes = 20;
+
+/// A version goes back into every later request, so it must be something that an address can hold.
+bool is_version(const Json& value) {
+  const auto fits = [](unsigned char c) { return c > ' ' && c < 0x7f; };
+  return value.is_number() || (value.is_string() && std::ranges::all_of(text_form(value), fits));
+}
+
+/// An error page must not pass for an icon, which is never fetched again.
+bool is_picture(const HttpResponse& response) {
+  return response.body.starts_with("\x89PNG") || response.body.starts_with("\xff\xd8");
+}
+
+std::string in_new_icons(std::string address) {
+  constexpr std::string_view old_folder = "/icons/";
+  constexpr std::string_view new_folder = "/new_icons/";
+  for (auto at = address.find(old_folder); at != std::string::npos;
+       at = address.find(old_folder, at + new_folder.size())) {
+    address.replace(at, old_folder.size(), new_folder);
+  }
+  return address;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(Game& game)
+    : Owner(game.engine), game_(game), suffix_(game.screen.get_suffix().text) {}
+
+std::optional<AppList> Catalogue::load_crosspromo_data() {
+  // A panel is waiting now: even if the prefetch has failed, the next list must get its icons.
+  prefetching_ = false;
+  return load();
+}
+
+void Catalogue::prefetch() {
+  prefetching_ = true;
+  load();
+}
+
+std::optional<AppList> Catalogue::load() {
+  AppList apps = cached();
+  if (!apps.empty() && is_stale() && refresh_count_ < most_refreshes) {
+    ++refresh_count_;
+    request_game_list();
+    return std::nullopt;
+  }
+  if (!all_icons_downloaded()) {
+    ask_for_download();
+    return std::nullopt;
+  }
+  if (std::ranges::any_of(apps, &PromotedApp::is_new)) engine().dispatch(NewCrosspromoApps{true});
+  return apps;
+}
+
+bool Catalogue::all_icons_downloaded() const {
+  const AppList apps = cached();
+  return !apps.empty() &&
+         std::ranges::all_of(apps, [this](const PromotedApp& app) { return has_icon(app); });
+}
+
+void Catalogue::mark_seen(AppList apps) {
+  for (PromotedApp& app : apps) app.is_new = false;
+  save_game_list(std::move(apps));
+}
+
+std::optional<AppList> Catalogue::fallback() const {
+  const std::string file =
+      fmt::format("cross_v3/crosspromo_v3_{}.json", target_name(game_.settings.target_platform));
+  if (!engine().resources().exists(file)) return std::nullopt;
+  return read_apps(load_table(engine().resources(), file), suffix_);
+}
+
+// The files. One that is damaged counts as missing.
+
+AppList Catalogue::cached() const {
+  return read_apps(load_table(engine().documents(), list_file), suffix_);
+}
+
+bool Catalogue::is_stale() const {
+  const Json state = load_table(engine().documents(), state_file);
+  const std::chrono::duration<double> last_update{
+      as_number(member(state, "last_update")).value_or(0)};
+  return last_update + refresh_age <= engine().wall_time().time_since_epoch();
+}
+
+bool Catalogue::has_icon(const PromotedApp& app) const {
+  return engine().documents().exists(icon_file(app));
+}
+
+Json Catalogue::stored_version() const {
+  Json version = member(load_table(engine().documents(), state_file), "version");
+  return is_version(version) ? version : Json();
+}
+
+void Catalogue::write_state(const Json& version) const {
+  const Json state = {{"version", version.is_null() ? Json(first_version) : version},
+                      {"last_update", engine().wall_time().time_since_epoch().count()}};
+  save_table(engine().documents(), state, state_file);
+}
+
+// The requests
+
+void Catalogue::ask_for_download() {
+  if (!data_.empty()) return download_next_icon();
+  write_state(first_version);
+  request_game_list();
+}
+
+void Catalogue::request_game_list() {
+  Json version = stored_version();
+  if (version.is_null()) write_state(version = first_version);
+  const Settings& settings = game_.settings;
+  const std::string url =
+      fmt::format("{}{}/cooking_games/list.php?store={}&app={}&version={}", settings.network_mode,
+                  settings.hosts.cross_promotion, target_name(settings.target_platform),
+                  settings.more_games_app_id, text_form(version));
+  engine().http().get(*this, url, [this](const HttpResponse& response) { on_game_list(response); });
+}
+
+void Catalogue::on_game_list(const HttpResponse& response) {
+  if (response.is_error) return game_.log(tag, "Network error!");
+  const Json answer = parse_json(response.body).value_or(Json());
+  if (!answer.is_object()) return;
+
+  const Json& version = member(answer, "version");
+  write_state(is_version(version) ? version : stored_version());
+
+  AppList apps = read_apps(member(answer, "games"), suffix_);
+  if (apps.empty()) return;
+  mark_new_apps(apps);
+  save_game_list(std::move(apps));
+}
+
+void Catalogue::mark_new_apps(AppList& apps) {
+  const Json list = load_table(engine().documents(), list_file);
+  const AppList earlier = read_apps(list, suffix_);
+  const bool comparable = member(list, "from_web") == true;
+  for (PromotedApp& app : apps) {
+    app.is_new = comparable && std::ranges::count(earlier, app.app_id, &PromotedApp::app_id) == 0;
+  }
+  if (std::ranges::any_of(apps, &PromotedApp::is_new)) engine().dispatch(NewCrosspromoApps{true});
+}
+
+void Catalogue::save_game_list(AppList apps) {
+  Json list = write_apps(apps);
+  list["from_web"] = true;
+  save_table(engine().documents(), list, list_file);
+  data_ = std::move(apps);
+  if (!std::exchange(prefetching_, false)) download_next_icon();
+}
+
+void Catalogue::download_next_icon() {
+  const auto app = std::ranges::find_if(data_, [this](const auto& one) { return !has_icon(one); });
+  if (app == data_.end()) return;
+
+  const std::string url = game_.settings.network_mode + in_new_icons(app->icon_address(suffix_));
+  if (icon_download_.active() && url == icon_url_) return;
+  icon_download_.cancel();
+  icon_url_ = url;
+  const std::string file = icon_file(*app);
+  const auto go_on = [this, file](const HttpResponse&) {
+    if (engine().documents().exists(file)) download_next_icon();
+  };
+  icon_download_ = engine().http().download(*this, url, file, go_on, is_picture);
+}
+
+}  // namespace nidrello::crosspromo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/basics/owner.hpp"
+#include "engine/ports/network.hpp"
+#include "services/crosspromo/promoted_app.hpp"
+
+namespace nidrello {
+class Game;
+}
+
+namespace nidrello::crosspromo {
+
+/// Event: the list holds new apps (true), or the panel has shown it (false).
+struct NewCrosspromoApps {
+  bool status;
+};
+
+/// Fetches the list of the maker's other apps and their icons, keeps them among the documents and
+/// refreshes them at most once a day.
+class Catalogue : public Owner {
+ public:
+  explicit Catalogue(Game& game);
+
+  /// The cached list when it is fresh and has all its icons. Otherwise nothing, and what is lacking
+  /// is asked for.
+  std::optional<AppList> load_crosspromo_data();
+
+  /// The same ahead of any panel: the answer's icons are left until one opens.
+  void prefetch();
+
+  bool all_icons_downloaded() const;
+
+  /// Stores that the player has seen these apps, so that none is new any more.
+  void mark_seen(AppList apps);
+
+  /// The list that ships with the game, if this target has one.
+  std::optional<AppList> fallback() const;
+
+  std::string icon_file(const PromotedApp& app) const { return app.icon_file(suffix_); }
+
+ private:
+  std::optional<AppList> load();
+  AppList cached() const;
+  bool is_stale() const;
+  bool has_icon(const PromotedApp& app) const;
+  Json stored_version() const;
+  void write_state(const Json& version) const;
+
+  void ask_for_download();
+  void request_game_list();
+  void on_game_list(const HttpResponse& response);
+  void mark_new_apps(AppList& apps);
+  void save_game_list(AppList apps);
+  void download_next_icon();
+
+  Game& game_;
+  std::string suffix_;
+  AppList data_;  // The list that was saved last in this run.
+  int refresh_count_ = 0;
+  bool prefetching_ = false;
+  Ticket icon_download_;
+  std::string icon_url_;
+};
+
+}  // namespace nidrello::crosspromo

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "app/app.hpp"
+#include "core/storage.hpp"
+#include "engine/io/json.hpp"
+#include "platform/headless/temporary_folder.hpp"
+#include "platform/process.hpp"
+#include "playtest/harness.hpp"
+#include "support/expect_clean.hpp"
+#include "support/loopback_server.hpp"
+
+namespace nidrello {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* list_path = "/cooking_games/list.php";
+const std::string list_request = "/cooking_games/list.php?store=play&app=nidrello&version=";
+
+/// One install of the "play" target and its server, which switches the button on.
+class CrosspromoTest : public testing::Test {
+ protected:
+  CrosspromoTest() { server.answer("/c/tovaki_rc.php", {R"({"success":1,"mg":1})"}); }
+  ~CrosspromoTest() override { expect_clean(*game); }
+
+  void launch(std::chrono::seconds later = {}, bool gate = false) {
+    if (game) expect_clean(*game);
+    game.emplace(HarnessOptions{.target = "play",
+                                .api = 19,
+                                .start = HeadlessDevice::default_start + later,
+                                .documents = folder.path(),
+                                .host = server.host(),
+                                .settings = [gate](Settings& settings) {
+                                  settings.ads_provider_mode.reset();
+                                  settings.parental_gate = gate;
+                                }});
+    game->wait(800ms);
+  }
+
+  /// Serves a list of apps with these icon files, and the icons.
+  void serve(const std::vector<std::string>& files, const Json& version = 1) {
+    const Folder resources{process::resources_path()};
+    Json games = Json::array();
+    for (const std::string& file : files) {
+      games.push_back({{"app_id", file},
+                       {"app_name", "App " + file},
+                       {"url_icon_hd", server.host() + "/icons/hd/" + file},
+                       {"url_store", "store.example/" + file}});
+      server.answer("/new_icons/hd/" + file,
+                    {resources.read("cross_v3/chuffle_train.png").value()});
+    }
+    server.answer(list_path, {encode_json({{"version", version}, {"games", games}})});
+  }
+
+  void tap(std::string_view picture, Duration then) {
+    game->tap(game->find_picture(picture).value().position);
+    game->wait(then);
+  }
+
+  void open_panel(Duration then = 1500ms) { tap("more_tovaki_games.png", then); }
+  std::size_t count(std::string_view picture) const { return game->find_pictures(picture).size(); }
+
+  void back() {
+    game->back();
+    game->wait(300ms);
+  }
+
+  LoopbackServer server;
+  TemporaryFolder folder;
+  Folder documents{folder.path()};
+  std::optional<Harness> game;
+};
+
+TEST_F(CrosspromoTest, TheListComesAheadTheIconsWithThePanelAndATapOpensTheStore) {
+  serve({"one.png", "two.png"});
+  launch();
+  EXPECT_THAT(server.targets(list_path), ElementsAre(list_request + "0"));
+  EXPECT_FALSE(documents.exists("one.png"));
+
+  open_panel(700ms);
+  EXPECT_EQ(count("loading.png"), 1u);
+  game->wait(500ms);
+  EXPECT_EQ(count("loading.png"), 0u);
+  EXPECT_EQ(count("download_button.png"), 2u);
+  EXPECT_EQ(load_table(documents, "crosspromo_v3.json")["2"]["app_id"], "two.png");
+
+  tap("two.png", 400ms);
+  EXPECT_THAT(game->urls(), ElementsAre("https://store.example/two.png"));
+  EXPECT_EQ(game->plugin_calls("firebase_analytics").back().args,
+            R"(["crosspromo_v3",{"app_name":"App two.png"}])");
+  tap("close_button.png", 700ms);
+  EXPECT_EQ(count("pattern.png"), 0u);
+  EXPECT_FALSE(game->app().game().key_event_blocked);
+}
+
+TEST_F(CrosspromoTest, ADayLaterAnAddedAppIsMarkedUntilItHasBeenSeen) {
+  serve({"one.png"}, 7);
+  launch();
+  open_panel();
+  serve({"one.png", "two.png"}, nullptr);
+  launch(24h - 1s);
+  EXPECT_EQ(server.targets(list_path).size(), 1u);
+
+  launch(24h + 2s);
+  EXPECT_EQ(server.targets(list_path).back(), list_request + "7");
+  EXPECT_EQ(load_table(documents, "crosspromo_v3_version_local.json")["version"], 7);
+  EXPECT_EQ(count("new_mini.png"), 1u);
+  open_panel();
+  EXPECT_EQ(count("new_big.png"), 1u);
+  back();
+  open_panel();
+  EXPECT_EQ(count("new_mini.png") + count("new_big.png"), 0u);
+  EXPECT_EQ(count("download_button.png"), 2u);
+}
+
+TEST_F(CrosspromoTest, OfflineAStaleListShowsOnceTheRefreshesAreUsedUp) {
+  serve({"one.png"});
+  launch();
+  open_panel();
+  server.answer(list_path, {.body = "x", .cut_off = true});
+  launch(48h);
+  open_panel(9s);
+  EXPECT_EQ(count("one.png"), 0u);
+  game->wait(1500ms);
+  EXPECT_EQ(count("one.png"), 1u);
+  EXPECT_EQ(server.targets(list_path).size(), 1u + 20u);
+}
+
+TEST_F(CrosspromoTest, APanelGetsItsIconsAfterAFailedPrefetchAndOverADamagedCache) {
+  documents.write("crosspromo_v3.json", R"({"1":7,"from_web":[]})");
+  documents.write("crosspromo_v3_version_local.json", R"({"version":{},"last_update":1e300})");
+  launch();
+  serve({"one.png"});
+  open_panel();
+  EXPECT_EQ(count("one.png"), 1u);
+}
+
+TEST_F(CrosspromoTest, TheServerCannotNameThePlayersFiles) {
+  serve({"session.dat", "..", ".hidden.png", "one.png"});
+  launch();
+  documents.remove("session.dat");
+  open_panel();
+  EXPECT_EQ(count("download_button.png"), 1u);
+  EXPECT_FALSE(documents.exists("session.dat"));
+}
+
+TEST_F(CrosspromoTest, AnIconThatDoesNotComeLeavesNoFileAndThePanelFallsBack) {
+  serve({"one.png"});
+  for (const LoopbackServer::Reply& reply :
+       {LoopbackServer::Reply{"\x89PNG", 404}, {.body = "\x89PNG", .cut_off = true}, {"<html>"}}) {
+    server.answer("/new_icons/hd/one.png", reply);
+    launch();
+    open_panel(10s);
+    EXPECT_EQ(count("loading.png"), 1u);
+    game->wait(600ms);
+    EXPECT_FALSE(documents.exists("one.png"));
+    tap("cross_v3/zoomkin_rocket.png", 400ms);
+    EXPECT_THAT(game->urls(), ElementsAre(testing::EndsWith("?id=com.tovaki.zoomkin_rocket")));
+  }
+  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 3u);
+}
+
+TEST_F(CrosspromoTest, ALongGridScrollsWithinItsEndsAndADragOpensNothing) {
+  std::vector<std::string> files;
+  for (char name = 'a'; name < 'a' + 13; ++name) files.push_back(name + std::string{"_app.png"});
+  serve(files);
+  launch();
+  open_panel();
+  const Vec2 first = game->find_picture("a_app.png").value().position;
+  game->down(first);
+  game->slide(first, first + Vec2{0, 100});
+  EXPECT_EQ(game->find_picture("a_app.png").value().position, first);
+  game->slide(first + Vec2{0, 100}, first - Vec2{0, 100});
+  game->up(first - Vec2{0, 100});
+  game->wait(1s);
+  const SeenPicture last = game->find_picture("m_app.png").value();
+  EXPECT_LT(last.position.y + last.size.y / 2, 320.5);
+  EXPECT_THAT(game->urls(), IsEmpty());
+}
+
+TEST_F(CrosspromoTest, TheBackKeyClosesTheGateThenThePanelAndOnlyThenReachesTheMenu) {
+  serve({"one.png"});
+  launch({}, true);
+  open_panel();
+  tap("one.png", 400ms);
+  ASSERT_GT(count("button_inactive.png"), 0u);
+  back();
+  EXPECT_EQ(count("button_inactive.png"), 0u);
+  EXPECT_EQ(count("pattern.png"), 1u);
+  back();
+  EXPECT_EQ(count("pattern.png"), 0u);
+  EXPECT_FALSE(game->alert());
+  EXPECT_THAT(game->urls(), IsEmpty());
+  back();
+  EXPECT_TRUE(game->alert());
+}
+
+TEST_F(CrosspromoTest, ThePanelGoesWithTheMenuWhileItsAnswerIsStillToCome) {
+  serve({"one.png"});
+  launch();
+  game->app().crosspromo().open_panel();
+  ASSERT_TRUE(game->go_to(scene_names::hub));
+  game->wait(11s);
+  EXPECT_EQ(count("pattern.png"), 0u);
+  EXPECT_FALSE(game->app().game().key_event_blocked);
+}
+
+}  // namespace
+}  // namespace nidrello
