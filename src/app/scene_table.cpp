@@ -1,6 +1,7 @@
 #include "app/scene_table.hpp"
 
 #include "app/app.hpp"
+#include "scenes/dress_up/dress_up_game.hpp"
 #include "scenes/feeding/closeup/toast_game.hpp"
 #include "scenes/feeding/feeding_game.hpp"
 #include "scenes/hub/hub_scene.hpp"
@@ -27,6 +28,7 @@ void add(App& app, std::string_view name, Services&... services) {
 void add_scenes(App& app) {
   add<MenuScene>(app, scene_names::menu, app.crosspromo(), app.privacy_notice());
   add<HubScene>(app, scene_names::hub);
+  add<MinigameScene<dress_up::DressUpGame>>(app, scene_names::dress_up);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
   add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);
   add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);

@@ -13,7 +13,11 @@ Vec2 take_hold(Node& node, const DragRules& rules, Vec2 finger) {
   const Vec2 offset = finger - node.stage_position();
   if (!rules.hang) return offset + Vec2{0, rules.raise};
   const float lifted = node.stage_to_parent(finger - Vec2{0, *rules.hang}).y;
-  node.sequence("lift").tween(node, 60ms, {.y = lifted, .easing = Easing::out_sine});
+  if (rules.jumps) {
+    node.y = lifted;
+  } else {
+    node.sequence("lift").tween(node, 60ms, {.y = lifted, .easing = Easing::out_sine});
+  }
   return {offset.x, *rules.hang};
 }
 

@@ -10,6 +10,7 @@ struct DragRules {
   /// moment. Without this it keeps its distance from the finger, less `raise`.
   std::optional<float> hang;
   float raise = 0;
+  bool jumps = false;  ///< With `hang`: it is there at once.
 
   /// Its centre is at the finger.
   bool centred = false;
