@@ -1,6 +1,8 @@
 #include "app/scene_table.hpp"
 
 #include "app/app.hpp"
+#include "scenes/care/care_game.hpp"
+#include "scenes/care/diaper_close_up.hpp"
 #include "scenes/dress_up/dress_up_game.hpp"
 #include "scenes/feeding/closeup/toast_game.hpp"
 #include "scenes/feeding/feeding_game.hpp"
@@ -29,6 +31,8 @@ void add_scenes(App& app) {
   add<MenuScene>(app, scene_names::menu, app.crosspromo(), app.privacy_notice());
   add<HubScene>(app, scene_names::hub);
   add<MinigameScene<dress_up::DressUpGame>>(app, scene_names::dress_up);
+  add<MinigameScene<care::CareGame>>(app, scene_names::care);
+  add<MinigameScene<care::DiaperCloseUp>>(app, scene_names::diaper_closeup);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
   add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);
   add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);

@@ -15,7 +15,7 @@ Vec2 take_hold(Node& node, const DragRules& rules, Vec2 finger) {
   const float lifted = node.stage_to_parent(finger - Vec2{0, *rules.hang}).y;
   if (rules.jumps) {
     node.y = lifted;
-  } else {
+  } else if (rules.rises) {
     node.sequence("lift").tween(node, 60ms, {.y = lifted, .easing = Easing::out_sine});
   }
   return {offset.x, *rules.hang};
@@ -31,6 +31,7 @@ void make_draggable(Node& node, const Owner& owner, DragRules rules) {
                     node.take_focus();
                     call(rules.grabbed);
                     offset = take_hold(node, rules, touch.position);
+                    if (rules.held_at) rules.held_at(node.stage_to_parent(touch.position - offset));
                   } else if (node.has_focus()) {
                     node.cancel("lift");
                     if (touch.moved()) node.move_to(node.stage_to_parent(touch.position - offset));

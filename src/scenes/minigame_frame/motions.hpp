@@ -9,6 +9,7 @@ struct DragRules {
   /// It hangs this far above the finger, wherever it was taken hold of; and rises to there in a
   /// moment. Without this it keeps its distance from the finger, less `raise`.
   std::optional<float> hang;
+  bool rises = true;  ///< False: a hanging node stays put until the finger moves.
   float raise = 0;
   bool jumps = false;  ///< With `hang`: it is there at once.
 
@@ -22,6 +23,9 @@ struct DragRules {
   Callback grabbed;  ///< May move the node to another layer.
   Callback moved;    ///< To end the drag from here, release the focus or stop taking touches.
   Callback released;
+
+  /// After `grabbed`: where in its parent it will be once it has risen.
+  std::function<void(Vec2)> held_at;
 };
 
 /// A "began" sent with `send_touch` hands the node a touch that is under way.
