@@ -9,6 +9,8 @@
 #include "scenes/hub/hub_scene.hpp"
 #include "scenes/menu/menu_scene.hpp"
 #include "scenes/minigame_frame/minigame_scene.hpp"
+#include "scenes/playroom/origami_game.hpp"
+#include "scenes/playroom/playroom_game.hpp"
 #include "scenes/puzzles/block_puzzle.hpp"
 #include "scenes/puzzles/chooser.hpp"
 #include "scenes/puzzles/mark_objects.hpp"
@@ -33,6 +35,8 @@ void add_scenes(App& app) {
   add<MinigameScene<dress_up::DressUpGame>>(app, scene_names::dress_up);
   add<MinigameScene<care::CareGame>>(app, scene_names::care);
   add<MinigameScene<care::DiaperCloseUp>>(app, scene_names::diaper_closeup);
+  add<MinigameScene<playroom::PlayroomGame>>(app, scene_names::playroom);
+  add<MinigameScene<playroom::OrigamiGame>>(app, scene_names::playroom_closeup);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
   add<puzzles::PuzzleScene<puzzles::BlockPuzzleGame>>(app, scene_names::block_puzzle);
   add<puzzles::PuzzleScene<puzzles::MissingPieceGame>>(app, scene_names::missing_piece);

@@ -57,6 +57,7 @@ class Game {
   std::array<bool, 4> puzzle_minigame_finished{};
   std::optional<int> activites_picture;  ///< The one under the puzzles' covers, from 1.
   std::optional<int> last_dimension;     ///< The size of the last sudoku.
+  std::optional<int> prev_animal;        ///< That of the last origami.
   std::optional<Channel> bg_music_handle;
   bool show_rate_dialog = false;  ///< Set once the hub has been left.
 };

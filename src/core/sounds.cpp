@@ -207,6 +207,10 @@ bool SoundSlot::playing() const {
   return serial_ != 0 && mixer_.serial(channel_) == serial_;
 }
 
+void SoundSlot::set_volume(float volume) {
+  if (playing()) mixer_.set_volume(channel_, volume);
+}
+
 void SoundSlot::stop() {
   if (playing()) mixer_.stop(channel_);
 }

@@ -121,6 +121,10 @@ class SoundSlot {
   bool playing() const;
   void stop();
 
+  /// Both are for as long as it plays.
+  float volume() const { return playing() ? mixer_.volume(channel_) : 1; }
+  void set_volume(float volume);
+
  private:
   Sounds& sounds_;
   Mixer& mixer_;

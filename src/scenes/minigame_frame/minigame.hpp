@@ -12,6 +12,7 @@ class Minigame : public DisplayObject {
 
   /// The scene is about to show, after the build or on the way back from a close-up.
   virtual void on_show(const SceneParams& /*result*/) {}
+  virtual void on_shown() {}  ///< The cross-fade is over.
   virtual void on_hide() {}
 
   /// Every five seconds, also while a close-up covers the scene.

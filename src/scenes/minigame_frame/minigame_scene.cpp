@@ -7,7 +7,11 @@ MinigameFrame::MinigameFrame(Game& game) : Scene(game.engine), game_(game) {
 }
 
 void MinigameFrame::on_show(ScenePhase phase, const SceneParams& params) {
-  if (phase == ScenePhase::did) return void(game_.analytics.log_screen(name()));
+  if (phase == ScenePhase::did) {
+    if (object_) object_->on_shown();
+    game_.analytics.log_screen(name());
+    return;
+  }
   if (!object_) {
     engine().particles().clean_up();
     object_ = build(game_);
