@@ -8,9 +8,10 @@ namespace nidrello::playroom {
 Face::Face(Game& game, const Animal& animal, Callback complete)
     : DisplayObject(game),
       animal_(animal),
-      pieces_{{{add_picture(*this, "eye_1", {25, 25}, {164, 226}), true},
-               {add_picture(*this, "eye_2", {25, 25}, {187, 211}), true},
-               {add_picture(*this, animal.picture("mouth"), animal.mouth_size, {194, 245}), false}}},
+      pieces_{
+          {{add_picture(*this, "eye_1", {25, 25}, {164, 226}), true},
+           {add_picture(*this, "eye_2", {25, 25}, {187, 211}), true},
+           {add_picture(*this, animal.picture("mouth"), animal.mouth_size, {194, 245}), false}}},
       complete_(std::move(complete)) {}
 
 void Face::unlock() {

@@ -67,7 +67,8 @@ void PlayroomGame::add_toys() {
     make_opener(*this, *shelf_toys_.back());
   }
   make_opener(*this, add_picture(very_near(), "scissors_2", {45, 25}, {39, 251}));
-  train_ = front().add<Train>(*this, Vec2{game().screen.right - 70, 293}, [this] { watch_train(); });
+  train_ =
+      front().add<Train>(*this, Vec2{game().screen.right - 70, 293}, [this] { watch_train(); });
   skate_ = back().add<Skate>(game(), Vec2{157, 208}, [this] { rider_->hop_on_skate(); });
 }
 

@@ -79,12 +79,9 @@ void Rider::release() {
   constexpr const char* names[] = {"none", "sk8", "ball"};
   room_.note(std::string{"current position "} + names[static_cast<int>(seat_)]);
   switch (seat_) {
-    case Seat::none:
-      return glide_home();
-    case Seat::skate:
-      return ride();
-    case Seat::ball:
-      return jump();
+    case Seat::none: return glide_home();
+    case Seat::skate: return ride();
+    case Seat::ball: return jump();
   }
 }
 
