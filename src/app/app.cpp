@@ -42,6 +42,7 @@ void App::start_services() {
   if (settings_.push_notifications) reminders_.emplace(game()).init();
   game().analytics.init_google_analytics();
   game().analytics.init_firebase_analytics();
+  game().ads = &lib_ads_.emplace(game());
   crosspromo_.emplace(game());
   privacy_notice_.emplace(game());
 }

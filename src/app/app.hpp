@@ -4,6 +4,7 @@
 #include "core/debug/error_handler.hpp"
 #include "core/game.hpp"
 #include "languages/languages.hpp"
+#include "lib_ads/lib_ads.hpp"
 #include "services/crosspromo/crosspromo.hpp"
 #include "services/privacy_notice.hpp"
 #include "services/reminders.hpp"
@@ -21,6 +22,7 @@ class App {
 
   /// There is one from the deferred start on, 250 ms after the launch.
   Game& game() { return game_.value(); }
+  ads::LibAds& lib_ads() { return lib_ads_.value(); }
   Crosspromo& crosspromo() { return crosspromo_.value(); }
   PrivacyNotice& privacy_notice() { return privacy_notice_.value(); }
 
@@ -47,6 +49,7 @@ class App {
   std::optional<Languages> languages_;
   std::optional<Crosspromo> crosspromo_;
   std::optional<PrivacyNotice> privacy_notice_;
+  std::optional<ads::LibAds> lib_ads_;
 };
 
 }  // namespace nidrello

@@ -1,5 +1,7 @@
 #include "core/settings.hpp"
 
+#include <fmt/core.h>
+
 namespace nidrello {
 namespace {
 
@@ -18,6 +20,13 @@ std::vector<Reminder> reminders() {
       {"Solve puzzles and train your brain. 🧩", 3},
       {"Feed your hungry baby. 🍼", 3},
   };
+}
+
+std::vector<std::string> made_up_device_ids(int count, bool upper_case) {
+  std::vector<std::string> ids;
+  for (int i = 1; i <= count; ++i)
+    ids.push_back(upper_case ? fmt::format("{:032X}", i) : fmt::format("{:032x}", i));
+  return ids;
 }
 
 void apply_target(Settings& s) {
@@ -74,6 +83,8 @@ Settings Settings::make(const BuildOptions& options, const DeviceInfo& device,
   if (device.kind == DeviceKind::android && device.android_api == 19) s.network_mode = "http://";
   if (const auto& host = options.host) s.hosts = {*host, *host, *host, *host, *host, *host};
   s.notifications = reminders();
+  s.ad_accounts.play_test_devices = made_up_device_ids(77, true);
+  s.ad_accounts.itunes_test_devices = made_up_device_ids(26, false);
   apply_target(s);
   if (options.adjust_settings) options.adjust_settings(s);
   return s;

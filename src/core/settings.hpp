@@ -50,6 +50,9 @@ struct AdAccounts {
   std::string inmobi_account_id = "000000000000000000000000000000a1";
   std::string mobvista_app_key = "000000000000000000000000000000a2";
 
+  /// The maker's own devices, on which the networks show test ads.
+  std::vector<std::string> play_test_devices, itunes_test_devices;
+
   // For the test panels
   std::string appodeal_test_key = "0000000000000000000000000000000000000000000000a3";
   std::string fyber_test_app_id = "10001";

@@ -1,0 +1,187 @@
+#include "lib_ads/house/creative_request.hpp"
+
+#include <fmt/core.h>
+
+#include "core/game.hpp"
+#include "core/utilities/values.hpp"
+#include "engine/io/json.hpp"
+#include "lib_ads/house/creative_view.hpp"
+#include "lib_ads/loose_json.hpp"
+
+namespace nidrello::ads {
+namespace {
+
+constexpr std::size_t most_pictures = 64;
+
+bool is_png(const HttpResponse& response) {
+  return response.content_type == "image/png" && response.body.starts_with("\x89PNG");
+}
+
+}  // namespace
+
+CreativeRequest::CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, std::string app_id)
+    : Owner(utils.engine()),
+      utils_(utils),
+      endpoint_(endpoint),
+      app_id_(std::move(app_id)),
+      request_url_(endpoint.request_url(app_id_)),
+      creative_data_(std::make_unique<Json>()) {}
+
+CreativeRequest::~CreativeRequest() = default;
+
+// Loading
+
+void CreativeRequest::load_creative(const std::string& url_params) {
+  download_request_.cancel();
+  download_queue_.clear();
+  is_ready_ = false;
+  request_id_.reset();
+  sku_.reset();
+
+  const std::string url = request_url_ + url_params;
+  download_request_ = engine().http().get(
+      *this, url,
+      expecting("creative", url, [this](const auto& response) { on_creative(response); }));
+}
+
+Http::Listener CreativeRequest::expecting(const char* what, const std::string& url,
+                                          Http::Listener then) {
+  return [this, what, url, then = std::move(then)](const HttpResponse& response) {
+    if (response.is_error) return fail("network error");
+    if (!response.accepted()) return fail(fmt::format("{} status: {}", what, response.status), url);
+    then(response);
+  };
+}
+
+void CreativeRequest::on_creative(const HttpResponse& response) {
+  const Json answer = parse_json(response.body).value_or(nullptr);
+  if (!is_set(member(answer, "success")))
+    return fail("Creative request failed", {}, as_text(member(answer, "info")));
+  *creative_data_ = member(answer, "assets");
+  request_id_ = loose_text(member(answer, "request_id"));
+  sku_ = loose_text(member(*creative_data_, "sku"));
+  load_template();
+}
+
+std::optional<std::string> CreativeRequest::template_name() const {
+  const auto name = loose_text(member(*creative_data_, "template"));
+  return name && is_plain_file_name(*name) ? name : std::nullopt;
+}
+
+Json CreativeRequest::cached_template() const {
+  const auto name = template_name();
+  const auto text = name ? engine().documents().read(house_cache_folder + *name) : std::nullopt;
+  return parse_json(text.value_or("")).value_or(nullptr);
+}
+
+void CreativeRequest::load_template() {
+  const auto name = template_name();
+  if (!name) return fail("Error: template failed");
+  const auto cached = loose_number(member(cached_template(), "version"));
+  const auto wanted = loose_number(member(*creative_data_, "tpl_version"));
+  if (cached && wanted && *wanted <= *cached) return queue_pictures();
+
+  const std::string url = request_url_ + "&tpl=" + *name;
+  download_request_ = engine().http().get(
+      *this, url, expecting("template", url, [this, name](const HttpResponse& response) {
+        const Json answer = parse_json(response.body).value_or(nullptr);
+        const Json& layout = member(answer, "template");
+        if (!is_set(member(answer, "success")) || !layout.is_object() ||
+            !engine().documents().write(house_cache_folder + *name, encode_json(layout))) {
+          return fail("Error: layout template failed", {}, as_text(member(answer, "info")));
+        }
+        queue_pictures();
+      }));
+}
+
+void CreativeRequest::queue_pictures() {
+  const Json& assets = member(*creative_data_, "assets");
+  if (!assets.is_structured() || assets.size() > most_pictures)
+    return fail("Error: missing assets data");
+  for (const Json& url : assets) {
+    const auto name = picture_name(url);
+    if (!name) return fail("Error: bad asset data" + text_form(url));
+    const std::string file = house_cache_folder + endpoint_.with_suffix(*name);
+    if (engine().documents().exists(file)) continue;
+    download_queue_.push_back(
+        {file, utils_.settings().network_mode + endpoint_.with_suffix(url.get<std::string>())});
+  }
+  download_next();
+}
+
+void CreativeRequest::download_next() {
+  if (download_queue_.empty()) {
+    is_ready_ = true;
+    return notify({"loaded"});
+  }
+  const Download next = download_queue_.front();
+  download_queue_.pop_front();
+  const auto on_picture = [this, next](const HttpResponse& response) {
+    if (engine().documents().exists(next.filename)) return download_next();
+    fail("asset content_type error: " + response.content_type, next.url);
+  };
+  download_request_ = engine().http().download(*this, next.url, next.filename,
+                                               expecting("asset", next.url, on_picture), is_png);
+}
+
+// Showing
+
+void CreativeRequest::show_creative() {
+  const auto display_error = [this](const char* info) {
+    notify({.status = "display_error", .info = info});
+  };
+  if (!std::exchange(is_ready_, false)) return display_error("Creative not ready");
+  view_.destroy();
+  bg_overlay_.destroy();
+
+  const Json layout_template = cached_template();
+  if (layout_template.is_null()) return display_error("Creative data error");
+  const Json& layout = member(layout_template, "layout");
+  if (!layout.is_object()) return display_error("Creative creation error");
+
+  const Rect screen = engine().screen().actual;
+  bg_overlay_ = engine().stage().add_rect(screen.size(), screen.centre(), black);
+  bg_overlay_->swallow_touches();
+  view_ = engine().stage().add<CreativeView>(utils_.game(), endpoint_.screen_size(), layout,
+                                             *creative_data_,
+                                             guard([this](bool clicked) { on_close(clicked); }));
+  view_->move_to(screen.centre());
+  // What was being pressed in the game beneath must not keep the touches from the ad.
+  engine().input().abandon_touch();
+  notify({"displayed"});
+  *creative_data_ = nullptr;
+}
+
+void CreativeRequest::on_close(bool clicked) {
+  bg_overlay_.destroy();
+  if (clicked) notify({"clicked"});
+  notify({"closed"});
+}
+
+// Reporting
+
+void CreativeRequest::fail(std::string info, std::optional<std::string> url,
+                           std::optional<std::string> details) {
+  notify({"noads", {}, std::move(info), std::move(url), std::move(details)});
+}
+
+void CreativeRequest::notify(TovakiAdsEvent event) {
+  event.request_id = request_id_;
+  notify_ad_server(event.status);  // First, since a listener may begin the next load.
+  engine().dispatch(event);
+}
+
+void CreativeRequest::notify_ad_server(const std::string& status) {
+  if (status != "loaded" && status != "displayed" && status != "clicked" && status != "installed")
+    return;
+  std::string url =
+      fmt::format("{}&cn={}&rid={}", request_url_, status, request_id_.value_or("nil"));
+  if (status == "clicked" && sku_) url += "&asku=" + endpoint_.identity(*sku_);
+  engine().http().get(*this, url, [this](const HttpResponse& response) {
+    utils_.note("LIB_ADS_TOVAKI", response.is_error ? "on_stats_request error: network error"
+                                                    : fmt::format("on_stats_request result: {} {}",
+                                                                  response.body, response.status));
+  });
+}
+
+}  // namespace nidrello::ads

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/display/node.hpp"
+#include "engine/io/http.hpp"
+#include "lib_ads/house/house_endpoint.hpp"
+
+namespace nidrello::ads {
+
+/// Event: a house ad's `status` is now "loaded", "noads", "displayed", "clicked", "closed" or
+/// "display_error".
+struct TovakiAdsEvent {
+  std::string status;
+  std::optional<std::string> request_id;
+  std::optional<std::string> info, url, details;
+};
+
+/// Fetches one creative at a time with its template and pictures, shows it, and reports on it.
+class CreativeRequest : public Owner {
+ public:
+  CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, std::string app_id);
+  ~CreativeRequest() override;
+
+  void load_creative(const std::string& url_params);
+  bool is_ready() const { return is_ready_; }
+  void show_creative();
+
+ private:
+  struct Download {
+    std::string filename;
+    std::string url;
+  };
+
+  /// Calls `then` with the body of an accepted answer; anything else ends the load.
+  Http::Listener expecting(const char* what, const std::string& url, Http::Listener then);
+  void on_creative(const HttpResponse& response);
+  void load_template();
+  void queue_pictures();
+  void download_next();
+
+  std::optional<std::string> template_name() const;
+  Json cached_template() const;
+  void on_close(bool clicked);
+  void notify(TovakiAdsEvent event);
+  void fail(std::string info, std::optional<std::string> url = {},
+            std::optional<std::string> details = {});
+  void notify_ad_server(const std::string& status);
+
+  AdUtils& utils_;
+  const HouseEndpoint& endpoint_;
+  std::string app_id_;
+  std::string request_url_;
+  bool is_ready_ = false;
+  Ticket download_request_;
+  std::deque<Download> download_queue_;
+  std::unique_ptr<Json> creative_data_;
+  std::optional<std::string> request_id_;
+  std::optional<std::string> sku_;
+  Handle<Node> view_;
+  Handle<Node> bg_overlay_;
+};
+
+}  // namespace nidrello::ads

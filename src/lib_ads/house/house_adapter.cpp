@@ -1,0 +1,90 @@
+#include "lib_ads/house/house_adapter.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/engine.hpp"
+#include "engine/io/json.hpp"
+
+namespace nidrello::ads {
+namespace {
+
+constexpr const char* category = "ads_tovaki";
+constexpr const char* referrer_file = "lab_ref.json";
+
+}  // namespace
+
+void HouseAdapter::init(const InitParams& params) {
+  const std::string info = initialized_ ? "Already inititalized" : start();
+  engine().dispatch(HouseInitEvent{initialized_, endpoint_.adid(), endpoint_.identity(),
+                                   params.pid.value_or("nil"), info});
+}
+
+std::string HouseAdapter::start() {
+  utils_.log(category, "init");
+  if (!engine().documents().make_directory(".")) return "Documents directory error";
+  if (!engine().documents().make_directory(house_cache_folder)) return "Cache directory error";
+  initialized_ = true;
+  listen<TovakiAdsEvent>([this](const TovakiAdsEvent& event) { on_ads_request(event); });
+  check_referrer();
+  return {};
+}
+
+// Tried at every start until the server has once taken it.
+void HouseAdapter::check_referrer() {
+  const Json stored =
+      parse_json(engine().documents().read(referrer_file).value_or("")).value_or(nullptr);
+  if (member(stored, "checked") == true) return;
+  engine().http().get(*this, endpoint_.referrer_url(), [this](const HttpResponse& response) {
+    if (response.is_error) {
+      note("on_referrer_request error: network error");
+    } else if (!response.accepted()) {
+      note(fmt::format("on_referrer_request status error: {}", response.status));
+    } else if (!is_set(member(parse_json(response.body).value_or(nullptr), "success"))) {
+      note("on_referrer_request data error: " + response.body);
+    } else {
+      engine().documents().write(referrer_file, encode_json({{"checked", true}}));
+    }
+  });
+}
+
+void HouseAdapter::load(AdKind kind, const AdUnit& hook) {
+  if (!serves(kind)) return;
+  if (!initialized_) return answer(AdAction::preload, false, "not initialized");
+  if (!hook.pid) return;
+  utils_.log(category, "interstitial_load");
+  if (ready()) return answer(AdAction::preload, true, "already loaded");
+  if (!interstitial_) interstitial_.emplace(utils_, endpoint_, *hook.pid);
+  interstitial_->load_creative(hook.url_params.value_or(""));
+}
+
+void HouseAdapter::show(AdKind kind, const AdUnit& /*hook*/) {
+  if (!serves(kind) || !ready()) return;
+  utils_.log(category, "interstitial_show");
+  interstitial_->show_creative();
+}
+
+bool HouseAdapter::is_interstitial_loaded() {
+  answer(AdAction::is_loaded, ready());
+  return ready();
+}
+
+void HouseAdapter::on_ads_request(const TovakiAdsEvent& event) {
+  constexpr std::pair<std::string_view, AdAction> actions[] = {
+      {"loaded", AdAction::preload},      {"noads", AdAction::preload},
+      {"displayed", AdAction::displayed}, {"clicked", AdAction::clicked},
+      {"closed", AdAction::closed},
+  };
+  note(event.status + " " + event.info.value_or(""));
+  for (const auto& [status, action] : actions) {
+    if (status != event.status) continue;
+    utils_.log(category, "interstitial_" + event.status);
+    answer(action, status == "loaded", event.info);
+  }
+}
+
+void HouseAdapter::answer(AdAction action, bool success, std::optional<std::string> info) {
+  engine().dispatch(
+      AdEvent{AdEventName::interstitial_event, key, action, success, std::move(info)});
+}
+
+}  // namespace nidrello::ads

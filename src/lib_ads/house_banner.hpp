@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/display/node.hpp"
+#include "lib_ads/ad_data.hpp"
+#include "lib_ads/ad_utils.hpp"
+
+namespace nidrello::ads {
+
+/// A banner for the maker's other apps, shown until a network's banner takes its place.
+class HouseBanner : public Owner {
+ public:
+  HouseBanner(AdUtils& utils, AdData& data) : Owner(utils.engine()), utils_(utils), data_(data) {}
+
+  /// At once, or when its record and picture have been fetched.
+  void show(bool at_bottom);
+  void hide();
+
+ private:
+  struct Record {
+    static std::optional<Record> read(std::string_view text);
+
+    std::string name;
+    std::string url;
+  };
+
+  std::string endpoint(std::string_view path) const;
+  std::string suffix() const;
+  void display(const Record& record, bool at_bottom);
+  void open(const std::string& url);
+
+  AdUtils& utils_;
+  AdData& data_;
+  Handle<Node> picture_;
+  Ticket request_;
+  bool download_tried_ = false;
+};
+
+}  // namespace nidrello::ads

@@ -1,0 +1,370 @@
+#include <gmock/gmock.h>
+
+#include "app/app.hpp"
+#include "engine/io/crypto.hpp"
+#include "engine/io/json.hpp"
+#include "lib_ads/debug/simulated_ads.hpp"
+#include "platform/plugins/native_utils.hpp"
+#include "playtest/harness.hpp"
+#include "support/expect_clean.hpp"
+#include "support/hub.hpp"
+#include "support/loopback_server.hpp"
+
+namespace nidrello::ads {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* settings_path = "/ads/get_settings_v3.php";
+
+Json hook(const char* network, const char* type, int priority, const Json& more = Json::object()) {
+  Json record{
+      {"p", network}, {"pid", "P"}, {"sid", "S"}, {"ty", type}, {"pr", std::to_string(priority)}};
+  record.update(more);
+  return record;
+}
+
+std::string settings_with(const std::vector<Json>& hooks) {
+  return encode_json({{"a", "nidrello"},
+                      {"uh", "6"},
+                      {"h", " change_scene ,"},
+                      {"tba", "30"},
+                      {"s", {{"play", hooks}}}});
+}
+
+const Json portrait_layout = R"({
+  "blocks": [{"h": 220}, {"h": 0}, {"h": 50}],
+  "items": {
+    "sky": {"z": 0, "asset": "art", "blur": true, "layer": "back", "touch_id": "block"},
+    "art": {"asset": "art", "w": 352, "h": 180, "position": "relative", "block": 1, "block_align": true},
+    "bar": {"type": "rect", "h": 100, "color": [1, 1, 1, 0.9], "position": "relative", "block": 2, "top": true},
+    "stars": {"z": 2, "type": "rating", "position": "relative", "block": 2, "align_x": 0.2},
+    "get": {"z": 2, "asset": "get", "w": 70, "h": 70, "position": "relative", "block": 2, "block_align": true,
+            "align_x": 0.9, "align_mode": "space", "touch_id": "action"},
+    "close": {"z": 3, "asset": "close", "w": 38, "h": 38, "x": 999, "y": -999, "fix_coords": true, "touch_id": "close"}
+  }})"_json;
+
+/// The maker's servers, and a game in the play target that talks to them.
+class Mediation : public testing::Test {
+ protected:
+  Mediation() {
+    creative = {{"template", "t.json"},
+                {"tpl_version", "2"},
+                {"url", "market://details?id=x"},
+                {"sku", "com.other"},
+                {"rating_show", 1},
+                {"rating_value", 3.46},
+                {"users_show", 1},
+                {"users_value", 1234567},
+                {"assets",
+                 {{"art", server.host() + "/p/art.png"},
+                  {"get", server.host() + "/p/get.png"},
+                  {"close", server.host() + "/p/close.png"}}}};
+  }
+
+  Harness& launch(HarnessOptions options = {}) {
+    options.target = "play";
+    options.api = 19;
+    options.host = server.host();
+    options.ads_fill = true;
+    options.documents = documents.documents_path();
+    options.settings = [more = options.settings](Settings& settings) {
+      settings.hide_gdpr_notice = true;
+      if (more) more(settings);
+    };
+    game.emplace(options).start();
+    return *game;
+  }
+
+  void serve_pictures() {
+    const std::pair<const char*, const char*> pictures[] = {{"art", "images/mg_doctor/bg_1"},
+                                                            {"get", "images/ui/play"},
+                                                            {"close", "images/ui/button_close"}};
+    for (const auto& [name, source] : pictures) {
+      server.answer(std::string{"/p/"} + name + "-hd.png",
+                    {documents.engine().resources().read(std::string{source} + "-hd.png").value(),
+                     200, "image/png"});
+    }
+  }
+
+  /// Launches with a house ad that may be the first of the run, and waits until it has loaded.
+  void load_house_ad(HarnessOptions options = {}) {
+    server.answer(settings_path,
+                  {settings_with({hook("chartboost", "interstitial", 1, {{"tid", "42"}, {"s", 1}}),
+                                  hook("admob", "interstitial", 2, {{"s", 1}})})});
+    launch(std::move(options)).wait(26s);
+  }
+
+  LibAds& ads() { return game->app().lib_ads(); }
+
+  std::vector<std::string> calls(const char* network) const {
+    std::vector<std::string> names;
+    for (const auto& call : game->plugin_calls(std::string{"plugin.tovaki.lib_ads."} + network))
+      names.push_back(call.call);
+    return names;
+  }
+
+  Json creative;
+  Json layout = portrait_layout;
+  Harness documents;
+  LoopbackServer server{[this](const std::string& target) -> LoopbackServer::Reply {
+    if (!target.starts_with("/tovaki_xp.php")) return {"", 404};
+    if (target.find("&tpl=") != std::string::npos) {
+      return {encode_json({{"success", true}, {"template", {{"version", 2}, {"layout", layout}}}})};
+    }
+    return {
+        encode_json({{"success", !creative.is_null()}, {"request_id", 77}, {"assets", creative}})};
+  }};
+  std::optional<Harness> game;
+};
+
+TEST_F(Mediation, ReturningToTheHubBringsAHouseAdWithItsPings) {
+  serve_pictures();
+  load_house_ad({.settings = [](Settings& settings) { settings.parental_gate = true; }});
+  EXPECT_THAT(server.targets(settings_path),
+              ElementsAre("/ads/"
+                          "get_settings_v3.php?app=nidrello&store=play&version=7&app_version=1.33&"
+                          "app_version_string=1.33&build=2026.1&api=19&as=0"));
+  ASSERT_TRUE(enter_from_hub(*game, Activity::puzzles));
+  game->back();
+  ASSERT_TRUE(game->wait_for_scene("kindergarden"));
+
+  EXPECT_EQ(game->find_picture("close.png").value().position, Vec2(505, 19));
+  EXPECT_EQ(game->find_pictures("art.png").back().position, Vec2(240, 110));
+  EXPECT_TRUE(game->find_text("1 234 567"));
+  game->back();  // Too early to count.
+  game->wait(1s);
+  game->tap(game->find_picture("get.png").value().position);
+  game->back();  // Closes the gate alone.
+  EXPECT_THAT(game->urls(), IsEmpty());
+  game->app().game().settings.parental_gate = false;
+  game->tap(game->find_picture("get.png").value().position);
+  game->wait(100ms);
+  EXPECT_THAT(game->urls(), ElementsAre("market://details?id=x"));
+  EXPECT_FALSE(game->app().game().key_event_blocked);
+
+  const std::string adid = *NativeUtils{}.advertising_id;
+  const auto identity = [&](const std::string& sku) {
+    return base64_encode(aes256_cbc_encrypt(adid + sku, sha256(adid), std::string(16, '\0')));
+  };
+  const std::string base =
+      "/tovaki_xp.php?o=landscape&s=play&aaid=" + identity("") +
+      "&w=568&h=320&a=42&q=-hd&app_version=1.33&app_version_string=1.33&build=2026.1&api=19";
+  EXPECT_THAT(
+      server.targets("/tovaki_xp.php"),
+      ElementsAre("/tovaki_xp.php?ref=ref&asku=" + identity("com.tovaki.nidrello"), base,
+                  base + "&tpl=t.json", base + "&cn=loaded&rid=77", base + "&cn=displayed&rid=77",
+                  base + "&cn=clicked&rid=77&asku=" + identity("com.other")));
+  expect_clean(*game);
+
+  // The next run has all of it at hand.
+  launch().wait(26s);
+  EXPECT_THAT(game->requests(), Contains(EndsWith("&cn=loaded&rid=77")));
+  for (const char* fetched : {"get_settings", "ref=ref", "&tpl=", "/p/"}) {
+    EXPECT_THAT(game->requests(), Not(Contains(HasSubstr(fetched))));
+  }
+}
+
+TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
+  const Json good = creative;
+  const auto changed = [&](const char* pointer, const Json& value) {
+    Json record = good;
+    record[Json::json_pointer{pointer}] = value;
+    return record;
+  };
+  server.answer("/p/cut-hd.png", {.body = "\x89PNG", .content_type = "image/png", .cut_off = true});
+  server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
+  for (const Json& bad : {Json(), Json(7), changed("/template", "../session.dat"),
+                          changed("/assets", 1), changed("/assets/art", "x/session.dat"),
+                          changed("/assets/art", server.host() + "/p/gone.png"),
+                          changed("/assets/art", server.host() + "/p/cut.png"),
+                          changed("/assets/art", server.host() + "/p/text.png")}) {
+    SCOPED_TRACE(encode_json(bad));
+    creative = bad;
+    load_house_ad();
+    ASSERT_TRUE(ads().show_interstitial("change_scene"));
+    game->wait(100ms);
+    EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
+    for (const char* name : {"gone", "cut", "text"})
+      EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
+    EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
+    expect_clean(*game);
+  }
+}
+
+TEST_F(Mediation, TheBackKeyLeavesAHouseAdWhateverItsTemplateHolds) {
+  serve_pictures();
+  creative["url"] = "file:///etc/passwd";
+  layout = R"({"type": "landscape", "blocks": [7, {"w": 1e300}, {"w": "x"}], "items": [
+    3, {"asset": "art", "w": 1e300, "h": -1, "blur": 1e300, "block": 1e300, "position": "relative", "z": []},
+    {"type": "rating", "font_size": 1e9, "stars_scale": 0, "font_color": [[], {}, 2]},
+    {"type": "control", "object": "game", "object_id": "session", "custom_params": {"x": 1}},
+    {"type": "control", "object": "layers", "object_id": "main", "group": "main", "fix_coords": 1,
+     "custom_params": {"xScale": 1e300, "parent": 0, "color": 7}},
+    {"type": "rect", "layer": "top", "touch_id": "action", "effect": {"name": 3}}]})"_json;
+  load_house_ad();
+  for (const bool by_key : {true, false}) {
+    ASSERT_TRUE(
+        game->wait_until([&] { return ads().show_interstitial("change_scene", true); }, 20s));
+    game->wait(1100ms);
+    game->engine().capture();
+    by_key ? game->back() : game->tap({240, 160});
+    EXPECT_FALSE(game->app().game().key_event_blocked);
+    EXPECT_FALSE(game->alert());
+    // The second network has its turn in between.
+    game->wait(6s);
+    ads().show_interstitial("change_scene", true);
+    game->wait(11s);
+  }
+  EXPECT_THAT(game->urls(), IsEmpty());
+  EXPECT_THAT(game->requests(), Contains(HasSubstr("cn=clicked")));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, BadSettingsAndFilesLeaveTheEmbeddedOnesInForce) {
+  creative = nullptr;
+  for (
+      const std::string& bytes :
+      {std::string{"<html>"}, std::string{"[]"}, std::string{R"({"a":"other","s":{"play":[]}})"},
+       std::string{
+           R"({"a":"nidrello","s":{"play":[{"p":"admob","pid":1,"pr":"x","ty":2}]},"last_update":1e300})"}}) {
+    for (const char* file :
+         {"lib_ads_settings.json", "lib_ads_data.json", "adid.json", "lab_ref.json"}) {
+      documents.engine().documents().write(file, bytes);
+    }
+    server.answer(settings_path, {bytes});
+    launch().wait(26s);
+    EXPECT_TRUE(ads().is_interstitial_available()) << bytes;
+    EXPECT_FALSE(ads().show_interstitial("change_scene"))
+        << "the first request of a run is refused";
+    game->wait(125s);
+    EXPECT_FALSE(ads().show_interstitial("elsewhere"));
+    EXPECT_TRUE(ads().show_interstitial("change_scene"));
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
+    expect_clean(*game);
+  }
+}
+
+TEST_F(Mediation, AVideoPaysAndKeepsToItsPlacementsLimits) {
+  server.answer(
+      settings_path,
+      {settings_with({hook(
+          "admob", "rewarded_video", 1,
+          {{"cap", 9}, {"par", R"({"gift":{"shows_per_hour":2},"off":{"shows_per_day":0}})"}})})});
+  launch({.settings = [](Settings& settings) { settings.show_ad_loading_screen = true; }});
+  game->stand_ins().find<NativeUtils>()->advertising_id.reset();
+  int rewards = 0;
+  game->engine().stage().listen<RewardedVideoEvent>([&](const auto& event) {
+    rewards += event.action == AdAction::playback_ended && event.success;
+  });
+  game->wait(37s);
+  EXPECT_THAT(game->engine().documents().read("adid.json").value(), HasSubstr("\"uuid\":true"));
+
+  EXPECT_FALSE(ads().is_video_ready("off"));
+  for (int i = 0; i < 4; ++i) {
+    if (ads().is_video_ready("gift")) ads().show_video("gift");
+    game->wait(4s);
+  }
+  EXPECT_EQ(rewards, 2);
+  game->suspend();
+  game->resume(2h);
+  EXPECT_FALSE(ads().is_video_ready()) << "a long absence starts the library again";
+  game->wait(21s);
+  EXPECT_TRUE(ads().is_video_ready("gift"));
+  EXPECT_THAT(calls("admob"), Contains("init").Times(1));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlain) {
+  server.answer(
+      settings_path,
+      {settings_with({hook("inmobi", "banner", 1, {{"par", R"({"yAlign":"bottom"})"}})})});
+  launch({.settings = [](Settings& settings) { settings.banners_disabled = false; }}).wait(9s);
+  EXPECT_EQ(game->find_picture("lib_ads_banner.png").value().position.y, 298);
+  ads().hide_banner();
+  EXPECT_FALSE(ads().show_banner(false, true));
+  EXPECT_FALSE(game->find_picture("lib_ads_banner.png"));
+  ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
+
+  server.answer("/cooking_games/banners/a_landscape-hd.png",
+                {game->engine().resources().read("lib_ads/lib_ads_banner-hd.png").value()});
+  for (const auto& [name, shown] : {std::pair{"../a", false}, {"a", true}}) {
+    server.answer("/cooking_games/banners.php",
+                  {encode_json({{"name", name}, {"url", "shop.example"}})});
+    ads().show_tovaki_banner(true);
+    game->wait(200ms);
+    EXPECT_EQ(game->find_picture("a_landscape.png").has_value(), shown);
+  }
+  game->tap({240, 310});
+  EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
+  EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
+  expect_clean(*game);
+}
+
+TEST(Waterfall, WalksPastCapsFailuresAndTurns) {
+  const auto make = [](const char* network, double priority, double cap, bool fpe, double mid = 0) {
+    Hook made;
+    std::tie(made.p, made.pr, made.cap, made.fpe, made.mid) =
+        std::tuple(network, priority, cap, fpe, mid);
+    return made;
+  };
+  Waterfall waterfall{{make("c", 3, 1, false, 5), make("a", 1, 2, true), make("b", 2, 1, false, 5),
+                       make("unready", 0, 1, false)}};
+  const Waterfall::Conditions conditions{
+      WallTime{}, 60s, [](const std::string& network) { return network != "unready"; }};
+  std::string asked;
+  // a shows and must then wait its turn; b fails; c shows, which caps b as well; a shows again.
+  for (const bool loads : {true, false, true, true}) {
+    asked += waterfall.next_to_load(conditions)->p;
+    waterfall.note_answer(loads, conditions.now);
+    if (loads) waterfall.note_show();
+  }
+  EXPECT_EQ(asked, "abca");
+  EXPECT_FALSE(waterfall.next_to_load(conditions));
+
+  Waterfall alone{{make("a", 1, 2, true)}};
+  for (int show = 0; show < 2; ++show) {
+    ASSERT_TRUE(alone.next_to_load(conditions)) << "a skipped hook is asked at the end of the pass";
+    alone.listen_to = "a";
+    EXPECT_FALSE(alone.loaded());
+    alone.note_answer(true, conditions.now);
+    alone.note_show();
+  }
+}
+
+TEST(SimulatedAds, AFakeVideoPaysUnlessItIsClosed) {
+  Harness game{{.debug = true, .device = DeviceKind::simulator}};
+  game.start();
+  LibAds& ads = game.app().lib_ads();
+  std::vector<bool> outcomes;
+  game.engine().stage().listen<RewardedVideoEvent>([&](const auto& event) {
+    if (event.action == AdAction::playback_ended) outcomes.push_back(event.success);
+  });
+  ASSERT_TRUE(ads.simulated_ads().load_simulated_ads());
+  for (const bool closed : {false, true}) {
+    ASSERT_TRUE(game.wait_until([&] { return ads.is_video_ready(); }, 2100ms));
+    ads.show_video();
+    if (closed) game.tap(game.find_text("X").value().position);
+    game.wait_until([&] { return !game.find_text("X"); }, 3100ms);
+  }
+  EXPECT_THAT(outcomes, ElementsAre(true, false));
+  expect_clean(game);
+}
+
+TEST(LibAds, TheRunningTargetRequestsAndLoadsNothing) {
+  Harness game{{.ads_fill = true}};
+  ASSERT_TRUE(enter_from_hub(game, Activity::puzzles));
+  game.wait(40s);
+  game.back();
+  game.wait(1s);
+  EXPECT_THAT(game.requests(), IsEmpty());
+  for (const auto& call : game.plugin_calls()) EXPECT_THAT(call.subject, HasSubstr("notification"));
+}
+
+}  // namespace
+}  // namespace nidrello::ads
