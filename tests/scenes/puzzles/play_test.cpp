@@ -226,6 +226,7 @@ TEST(Puzzles, AllFourUncoverThePictureAndWin) {
 TEST(Puzzles, LeavingOneUnsolvedChangesNothing) {
   Player game;
   game.enter_chooser();
+  game.wait(5s);  // The ads start listening 5 s after launch; the tiles have come in.
   const auto before = game.engine().live();
   for (const Puzzle puzzle : all_puzzles) {
     game.open(puzzle);
