@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "scenes/care/care_game.hpp"
 #include "scenes/care/diaper_close_up.hpp"
+#include "scenes/doctor/doctor_game.hpp"
 #include "scenes/dress_up/dress_up_game.hpp"
 #include "scenes/feeding/closeup/toast_game.hpp"
 #include "scenes/feeding/feeding_game.hpp"
@@ -35,6 +36,7 @@ void add_scenes(App& app) {
   add<MinigameScene<dress_up::DressUpGame>>(app, scene_names::dress_up);
   add<MinigameScene<care::CareGame>>(app, scene_names::care);
   add<MinigameScene<care::DiaperCloseUp>>(app, scene_names::diaper_closeup);
+  add<MinigameScene<doctor::DoctorGame>>(app, scene_names::doctor);
   add<MinigameScene<playroom::PlayroomGame>>(app, scene_names::playroom);
   add<MinigameScene<playroom::OrigamiGame>>(app, scene_names::playroom_closeup);
   add<puzzles::ChooserScene>(app, scene_names::puzzle_chooser);
