@@ -139,7 +139,8 @@ void DoctorGame::feed_spoon(int id) {
   active_tool = "spoon";
   spoon_.destroy();
   const ScreenEdges& screen = game().screen;
-  spoon_ = front().add<Spoon>(*this, id, Vec2{screen.right - 50 - screen.get_safe_offset() / 2, 150});
+  spoon_ =
+      front().add<Spoon>(*this, id, Vec2{screen.right - 50 - screen.get_safe_offset() / 2, 150});
   spoon_->send_touch({TouchPhase::began, spoon_->stage_position(), spoon_->stage_position()});
 }
 

@@ -21,9 +21,9 @@ SyrupPopup::SyrupPopup(DoctorGame& doctor, Vec2 position)
       doctor_(doctor),
       black_background_(back_.add_rect(game().screen.size(), {}, black)),
       syrup_menu_(middle_.add<ScrollView>(
-          engine(), ScrollView::Options{.size = {game().screen.width(), 180},
-                                        .scroll_length = 360,
-                                        .end_padding = 40})) {
+          engine(),
+          ScrollView::Options{
+              .size = {game().screen.width(), 180}, .scroll_length = 360, .end_padding = 40})) {
   move_to(position + Vec2{0, game().settings.banners_disabled ? 0.0f : 25.0f});
   black_background_.move_to(game().screen.centre() - this->position());
   black_background_.alpha = 0;

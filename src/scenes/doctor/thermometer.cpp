@@ -25,9 +25,7 @@ Thermometer::Thermometer(DoctorGame& doctor, Vec2 position)
 void Thermometer::add_points() {
   if (column_y_ - step < highest) return;
   column_y_ -= step;
-  sequence("add_p").tween(progress_, 500ms, {.y = column_y_}).then([this] {
-    doctor_.cool_down();
-  });
+  sequence("add_p").tween(progress_, 500ms, {.y = column_y_}).then([this] { doctor_.cool_down(); });
 }
 
 void Thermometer::add_points1() {
