@@ -70,6 +70,49 @@ TEST(Storage, KeyValueFilesKeepTheirFormatAndTheirTypes) {
   EXPECT_THAT(split("", "~"), IsEmpty());
 }
 
+TEST(Settings, EachTargetGetsItsSwitchesAndTheDeviceItsScheme) {
+  const DeviceInfo desktop;
+  const Screen screen{{}, desktop};
+  const struct {
+    Target target;
+    bool ads, banners_off, firebase, gate, own_language, no_remote_config;
+    std::optional<std::string> provider;
+    std::string review_url;
+  } cases[] = {
+      {Target::vastrelo, false, true, false, false, true, true, {}, ""},
+      {Target::play, true, true, true, false, false, false, "config", "android"},
+      {Target::amazon, false, true, false, false, false, false, {}, "amazon"},
+      {Target::itunes, false, true, false, true, false, false, {}, "ios"},
+      {Target::windows, false, false, true, false, false, false, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(target_name(c.target));
+    const Settings s = Settings::make({.target = c.target}, desktop, screen);
+    EXPECT_EQ(s.show_ads, c.ads);
+    EXPECT_EQ(s.ads_free, !c.ads);
+    EXPECT_EQ(s.ads_offset, 0);
+    EXPECT_EQ(s.banners_disabled, c.banners_off);
+    EXPECT_EQ(s.google_firebase, c.firebase);
+    EXPECT_EQ(s.parental_gate, c.gate);
+    EXPECT_EQ(s.use_device_language, c.own_language);
+    EXPECT_EQ(s.disable_remote_config, c.no_remote_config);
+    EXPECT_EQ(s.hide_crosspromo, c.target == Target::vastrelo);
+    EXPECT_EQ(s.ads_provider_mode, c.provider);
+    EXPECT_EQ(s.push_notifications, true);
+    EXPECT_THAT(s.review_url, testing::StartsWith(c.review_url.empty() ? "" : "https://"));
+    EXPECT_THAT(s.review_url, testing::HasSubstr(c.review_url));
+    EXPECT_EQ(s.review_url.empty(), c.review_url.empty());
+  }
+
+  for (const auto& [api, scheme] : {std::pair{18, "https://"}, {19, "http://"}, {20, "https://"}}) {
+    const DeviceInfo phone{.kind = DeviceKind::android, .android_api = api};
+    EXPECT_EQ(Settings::make({}, phone, screen).network_mode, scheme) << api;
+  }
+  const DeviceInfo notched{.unsafe = {.left = 60}};
+  EXPECT_FALSE(Settings::make({}, desktop, screen).show_ad_loading_screen);
+  EXPECT_TRUE(Settings::make({}, notched, Screen{{}, notched}).show_ad_loading_screen);
+}
+
 TEST(ScreenEdges, FollowTheScreenUpToTheDesignAreaAndTheRestIsBlack) {
   const struct {
     Vec2 pixels;

@@ -130,6 +130,22 @@ TEST_F(EngineRules, ObjectsMayDestroyThemselvesSiblingsAndParentsFromAnyCallback
   EXPECT_THAT(engine.errors(), IsEmpty());
 }
 
+struct Ping {};
+
+TEST_F(EngineRules, ListenersMayComeAndGoDuringADispatch) {
+  Ticket later;
+  stage.listen<Ping>([&](const Ping&) {
+    note("first")();
+    later.cancel();
+    stage.listen<Ping>([&](const Ping&) { note("added")(); });
+  });
+  later = stage.listen<Ping>([&](const Ping&) { note("later")(); });
+  engine.dispatch(Ping{});
+  EXPECT_THAT(taken(), ElementsAre("first"));
+  engine.dispatch(Ping{});
+  EXPECT_THAT(taken(), ElementsAre("first", "added"));
+}
+
 TEST_F(EngineRules, AnExceptionIsReportedAndTheFrameGoesOn) {
   stage.listen<UnhandledError>([](const UnhandledError&) -> bool { throw 1; });
   stage.listen<UnhandledError>([](const UnhandledError&) { return true; });
@@ -187,6 +203,25 @@ TEST_F(EngineRules, FocusOutlastsATouchSwallowsWhileDeafAndGoesWithItsNode) {
   spoon.destroy();
   harness.up({200, 100});
   EXPECT_THAT(seen, ElementsAre("spoon:b", "other:e"));
+}
+
+TEST_F(EngineRules, FocusIsHandedOverInMidTouchAndTakenByASyntheticOne) {
+  Node& tool = pad(stage, "tool", {300, 100}, true, true);
+  Node& hand = pad(stage, "hand", {100, 100});
+  hand.visible = false;
+  hand.hit_testable = true;
+  harness.down({100, 100});
+  tool.take_focus();
+  harness.move({150, 100});
+  harness.up({150, 100});
+  EXPECT_THAT(taken(), ElementsAre("hand:b", "tool:m", "tool:e"));
+
+  harness.down({400, 300});
+  tool.send_touch({TouchPhase::began, {400, 300}, {400, 300}});
+  harness.move({410, 300});
+  harness.up({410, 300});
+  EXPECT_THAT(taken(), ElementsAre("tool:b", "tool:m", "tool:e"));
+  EXPECT_FALSE(engine.input().focus());
 }
 
 struct NotingScene : Scene {
