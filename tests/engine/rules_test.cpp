@@ -92,7 +92,7 @@ TEST_F(EngineRules, NamesAreSharedCancelledTogetherAndPaused) {
   EXPECT_THAT(seen, ElementsAre("first", "second"));
 }
 
-TEST_F(EngineRules, ObjectsMayDestroyThemselvesSiblingsAndParentsFromAnyCallback) {
+TEST_F(EngineRules, ObjectsMayDestroyThemselvesSiblingsParentsAndSceneFromAnyCallback) {
   const std::function<void(Node&, Callback)> triggers[] = {
       [](Node& node, Callback act) { node.after(1ms, act); },
       [](Node& node, Callback act) { node.tween(node, 1ms, {.alpha = 0.5f}).then(act); },
@@ -127,6 +127,27 @@ TEST_F(EngineRules, ObjectsMayDestroyThemselvesSiblingsAndParentsFromAnyCallback
     EXPECT_THAT(seen, IsEmpty());
     EXPECT_EQ(engine.live(), empty);
   }
+
+  // And their scene, which the next visit makes anew.
+  int made = 0;
+  engine.scenes().add("room", [&] {
+    ++made;
+    return std::make_unique<Scene>(engine);
+  });
+  for (const auto& trigger : triggers) {
+    engine.scenes().go_to("room");
+    engine.frame();
+    Node& actor = engine.scenes().current()->add_rect({40, 40}, {100, 100});
+    trigger(actor, [&] {
+      engine.scenes().remove("room");
+      actor.after(0ms, note("timer of the dead"));
+      engine.scenes().go_to("room");
+    });
+    harness.tap({100, 100});
+    harness.wait(50ms);
+    EXPECT_THAT(seen, IsEmpty());
+  }
+  EXPECT_EQ(made, 5);
   EXPECT_THAT(engine.errors(), IsEmpty());
 }
 
