@@ -114,13 +114,26 @@ TEST_F(Baby, CallsBackOnceAndKeepsThreeAnimations) {
 }
 
 TEST_F(Baby, ALoopGoesOnUntilANewRequestEvenOneBetweenTwoEntries) {
-  BabyCharacter& baby = make();
-  baby.set_sequence("hanging_drop", {.loop = true});
-  wait(3500ms);
-  ASSERT_TRUE(wait_until([&] { return baby.running("next_anim"); }, 2s));
-  baby.set_animation("toy_wait", true);
-  wait(100ms);
-  EXPECT_EQ(baby.get_current()->name, "toy_wait");
+  // Each is asked for in the gap before the loop's next entry, and must not be overridden by it.
+  const std::pair<const char*, std::function<void(BabyCharacter&)>> requests[] = {
+      {"an animation", [](BabyCharacter& baby) { baby.set_animation("toy_wait", true); }},
+      {"a sequence", [](BabyCharacter& baby) { baby.set_sequence("touch_train", {.loop = true}); }},
+      {"a list", [](BabyCharacter& baby) {
+         baby.set_animation_sequence({.sequence = {{"toy_wait", "toy_wait"}}});
+       }}};
+  for (const auto& [what, request] : requests) {
+    BabyCharacter& baby = make();
+    baby.set_sequence("hanging_drop", {.loop = true});
+    wait(3500ms);
+    ASSERT_TRUE(wait_until([&] { return baby.running("next_anim"); }, 2s)) << what;
+    request(baby);
+    EXPECT_FALSE(baby.running("next_anim")) << what;
+    const std::string asked = baby.get_current()->name;
+    EXPECT_NE(asked, "hanging_drop") << what;
+    wait(100ms);
+    EXPECT_EQ(baby.get_current()->name, asked) << what;
+    baby.destroy();
+  }
 }
 
 TEST_F(Baby, SpeaksOnItsChannel) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include "core/sound_table.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,9 +23,12 @@ fs::path folder() {
   return fs::read_symlink("/proc/self/exe").parent_path() / "resources/sfx";
 }
 
+/// The files of the sound table and the click; each must be there in both formats.
 std::set<std::string> stems() {
-  std::set<std::string> names{music, "snd_generic"};
-  for (const auto& file : fs::directory_iterator(folder())) names.insert(file.path().stem());
+  std::set<std::string> names{std::string(nidrello::button_click.stem)};
+  for (const nidrello::SoundDefinition& sound : nidrello::sounds_def()) {
+    names.emplace(sound.stem);
+  }
   return names;
 }
 
