@@ -1,12 +1,18 @@
 #include "core/widgets/progress_bar.hpp"
 
 namespace nidrello {
+namespace {
+
+constexpr Color track_colour{1, 1, 1, 0.55f};
+
+}  // namespace
 
 ProgressBar::ProgressBar(Game& game, ProgressBarOptions options)
     : DisplayObject(game), options_(std::move(options)) {
   const ScreenEdges& screen = game.screen;
   move_to(options_.position);
-  add_rect({screen.width(), 10}, {screen.centre().x, 0}, black);
+  // The empty track is a pale groove: in black it reads as a gap at the foot of the screen.
+  add_rect({screen.width(), 10}, {screen.centre().x, 0}, track_colour);
   line_ = &add_image("images/ui/progress_bar.png", {710, 5}, {screen.left, 0});
   line_->anchor = reference::centre_right;
   set_mask("images/ui/progress_bar_mask.png").position = {screen.centre().x, 0};
