@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "app/app.hpp"
+#include "playtest/harness.hpp"
+#include "scenes/care/care_game.hpp"
+#include "scenes/care/diaper_close_up.hpp"
+#include "scenes/feeding/feeding_game.hpp"
+#include "scenes/minigame_frame/minigame_scene.hpp"
+#include "scenes/playroom/origami.hpp"
+#include "scenes/playroom/playroom_game.hpp"
+#include "support/expect_clean.hpp"
+#include "support/hub.hpp"
+
+namespace nidrello {
+namespace {
+
+struct Room {
+  Activity activity;
+  std::string_view scene, close_up;
+  Vec2 opener;
+  /// How far its bar has come; none while it has no game.
+  std::optional<float> (*progress)(const Scene&);
+};
+
+template <typename Content>
+std::optional<float> progress(const Scene& scene) {
+  const Content* content = dynamic_cast<const MinigameScene<Content>&>(scene).content();
+  if (!content) return std::nullopt;
+  return content->progress_bar().current_progress();
+}
+
+const Room rooms[] = {
+    {Activity::care,
+     scene_names::care,
+     scene_names::diaper_closeup,
+     {240, 260},
+     progress<care::CareGame>},
+    {Activity::feeding,
+     scene_names::feeding,
+     scene_names::feeding_closeup,
+     {340, 195},
+     progress<feeding::FeedingGame>},
+    {Activity::playroom,
+     scene_names::playroom,
+     scene_names::playroom_closeup,
+     {118, 72},
+     progress<playroom::PlayroomGame>},
+};
+
+/// Whether the screen shows an activity without its game, from which there is no way out.
+bool empty_activity(Harness& game, const Room& room) {
+  return game.scene() == room.scene && !room.progress(*game.engine().scenes().current());
+}
+
+TEST(Frame, CloseAndOpenerPressedTogetherNeverLeaveAnEmptyActivity) {
+  for (const Room& room : rooms) {
+    Harness game;
+    ASSERT_TRUE(enter_from_hub(game, room.activity)) << room.scene;
+    for (int lag = -400; lag <= 400; lag += 100) {
+      game.wait(1s);
+      const Vec2 close = game.find_picture("button_close.png").value().position;
+      const Vec2 first = lag < 0 ? room.opener : close, second = lag < 0 ? close : room.opener;
+      game.tap(first);
+      game.wait(std::chrono::milliseconds{std::abs(lag)});
+      game.tap(second);
+      game.wait(1500ms);
+      ASSERT_FALSE(empty_activity(game, room)) << room.scene << " " << lag;
+
+      // Whichever won, the way back leads through a whole activity to the hub.
+      if (game.scene() == room.close_up) {
+        game.back();
+        ASSERT_TRUE(game.wait_for_scene(room.scene, 2s)) << room.scene << " " << lag;
+        ASSERT_FALSE(empty_activity(game, room)) << room.scene << " " << lag;
+      }
+      if (game.scene() == room.scene) {
+        game.wait(500ms);
+        game.back();
+      }
+      ASSERT_TRUE(game.wait_for_scene(scene_names::hub, 2s)) << room.scene << " " << lag;
+      ASSERT_TRUE(enter_from_hub(game, room.activity)) << room.scene;
+    }
+    expect_clean(game);
+  }
+}
+
+TEST(Frame, AResultThatFindsTheActivityLeftBuildsItFirst) {
+  const std::pair<const Room*, SceneParams> results[] = {
+      {&rooms[0], care::DiaperResult{}},
+      {&rooms[1], feeding::Recipe{feeding::Spread::jam, feeding::Fruit::kiwi}},
+      {&rooms[2], playroom::Origami{.animal = 2, .color = 3}},
+  };
+  for (const auto& [room, result] : results) {
+    Harness game;
+    ASSERT_TRUE(enter_from_hub(game, room->activity));
+    game.back();
+    ASSERT_TRUE(game.wait_for_scene(scene_names::hub, 2s));
+    game.go_to(room->close_up);
+    game.go_to(room->scene, result);
+    game.wait(1500ms);
+    ASSERT_FALSE(empty_activity(game, *room)) << room->scene;
+    EXPECT_GT(room->progress(*game.engine().scenes().current()).value_or(0), 0) << room->scene;
+    expect_clean(game);
+  }
+}
+
+// The track along the foot of the screen must not read as a black bar where the room ends.
+TEST(Frame, TheBarsTrackIsNoDarkStrip) {
+  for (const Vec2 screen : {Vec2{1136, 640}, Vec2{960, 640}, Vec2{1024, 768}}) {
+    Harness game{{.screen = screen}};
+    ASSERT_TRUE(enter_from_hub(game, Activity::feeding));
+    game.wait(500ms);
+    const ScreenEdges& edges = game.app().game().screen;
+    const Bitmap capture = game.engine().capture();
+    for (float x = edges.left + 10; x < edges.right; x += 40) {
+      const Color seen = game.pixel(capture, {x, edges.bottom - 1});
+      EXPECT_GT(seen.r + seen.g + seen.b, 1.5f) << screen.x << "x" << screen.y << " at " << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nidrello
