@@ -81,6 +81,15 @@ TEST(ParentalGate, OnlyTheRightAnswerLeadsToThePrivacyPage) {
   EXPECT_EQ(sum(), "");
   EXPECT_FALSE(game.alert());
 
+  // A gate over something that already holds the back key leaves it held.
+  game.app().game().key_event_blocked = true;
+  tap(game, "privacy_policy.png");
+  ASSERT_TRUE(game.find_picture("cancel_big.png"));
+  game.back();
+  EXPECT_FALSE(game.find_picture("cancel_big.png"));
+  EXPECT_TRUE(game.app().game().key_event_blocked);
+  game.app().game().key_event_blocked = false;
+
   tap(game, "privacy_policy.png");
   answer("10");
   EXPECT_FALSE(game.alert());
@@ -196,6 +205,23 @@ TEST(DailyBonus, CountsTheStreakAndPaysOnce) {
       EXPECT_EQ(Coins{game.app().game()}.get_coins(), visit.balance);
       EXPECT_EQ(game.find_text(std::to_string(visit.balance)).has_value(), with_counter);
     }
+    expect_clean(game);
+  }
+}
+
+TEST(DailyBonus, AStreakThatIsMissingOrOutOfTheWeekStartsOnDayOne) {
+  for (const std::optional<std::int64_t> stored : {std::optional<std::int64_t>{}, {0}, {8}, {-2}}) {
+    Harness game{{.settings = [](Settings& settings) { settings.coins = true; }}};
+    game.start();
+    game.app().game().session.days_in_row = stored;
+    game.go_to("kindergarden");
+    hub_of(game).check_daily_bonus();
+    game.wait(1s);
+    game.tap(game.find_picture("daily_bonus_circle.png").value().position);
+    game.back();
+    game.wait(3s);
+    EXPECT_EQ(Coins{game.app().game()}.get_coins(), 301) << stored.value_or(-99);
+    EXPECT_EQ(game.app().game().session.days_in_row, 2) << stored.value_or(-99);
     expect_clean(game);
   }
 }
