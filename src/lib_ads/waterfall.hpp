@@ -22,6 +22,7 @@ class Waterfall {
 
   const std::vector<Hook>& hooks() const { return hooks_; }
   Hook* current() { return counter_ ? &hooks_[*counter_] : nullptr; }
+  const Hook* current() const { return counter_ ? &hooks_[*counter_] : nullptr; }
 
   /// The current hook, if its ad has loaded.
   Hook* loaded();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "lib_ads/adapters/networks.hpp"
 #include "lib_ads/debug/adapter_panels.hpp"
 #include "lib_ads/debug/core_panel.hpp"
+#include "platform/headless/temporary_folder.hpp"
 #include "platform/plugins/ad_networks.hpp"
 #include "playtest/harness.hpp"
 #include "support/expect_clean.hpp"
@@ -257,6 +260,38 @@ TEST(Adapters, ASilentLoadOnIosIsAnsweredByTheCheck) {
   bench.game.wait(16s);
   EXPECT_EQ(bench.heard(),
             "load_video(S) >video.preload+ is_interstitial_loaded(S) >interstitial.preload");
+}
+
+TEST(HouseNetwork, StartsOnlyWhereItsCacheCanBeEntered) {
+  const TemporaryFolder folder;
+  const Folder root{folder.path()};
+  root.write("a_file", "");
+  std::filesystem::create_directory(folder.path() + "/cache_a_file");
+  Folder{folder.path() + "/cache_a_file"}.write("xpcache", "");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.path() + "/a_file", "Documents directory error"},
+      {folder.path() + "/cache_a_file", "Cache directory error"},
+      {folder.path() + "/fine", ""},
+  };
+  for (const auto& [documents, info] : cases) {
+    Harness game{{.target = "play", .documents = documents}};
+    game.start();
+    HouseAdapter house{game.app().lib_ads().utils()};
+    std::vector<std::string> heard;
+    game.engine().stage().listen<HouseInitEvent>([&](const HouseInitEvent& event) {
+      heard.push_back(fmt::format("{} {}", event.success, event.info));
+    });
+    game.engine().stage().listen<AdEvent>([&](const AdEvent& event) {
+      heard.push_back(fmt::format("{} {}", event.success, event.info.value_or("")));
+    });
+    house.init({});
+    house.load(interstitial, {});
+    game.wait(50ms);
+    std::vector<std::string> expected{fmt::format("{} {}", info.empty(), info)};
+    if (!info.empty()) expected.push_back("false not initialized");
+    EXPECT_EQ(heard, expected) << documents;
+    expect_clean(game);
+  }
 }
 
 void press_all(Harness& game, Group& panel) {

@@ -4,6 +4,7 @@
 #include "engine/io/crypto.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/debug/simulated_ads.hpp"
+#include "platform/plugins/ad_networks.hpp"
 #include "platform/plugins/native_utils.hpp"
 #include "playtest/harness.hpp"
 #include "support/expect_clean.hpp"
@@ -248,6 +249,16 @@ TEST_F(Mediation, BadSettingsAndFilesLeaveTheEmbeddedOnesInForce) {
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
     expect_clean(*game);
   }
+}
+
+TEST_F(Mediation, ChangeSceneWithNoCurrentHookOffersNothing) {
+  creative = nullptr;
+  server.answer(settings_path, {settings_with({hook("admob", "interstitial", 1, {{"s", 1}})})});
+  launch().stand_ins().find<AdNetworks>()->fill = false;
+  game->wait(26s);
+  ASSERT_EQ(ads().road_map().waterfalls.at(AdType::interstitial).current(), nullptr);
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
+  expect_clean(*game);
 }
 
 TEST_F(Mediation, AVideoPaysAndKeepsToItsPlacementsLimits) {
