@@ -301,6 +301,33 @@ void press_all(Harness& game, Group& panel) {
   }
 }
 
+TEST(Adapters, ADebugLogNamesNoAccount) {
+  const AdUnit secret{"PID-SECRET", "SID-SECRET", "TID-SECRET"};
+  for (const char* key : {"admob", "inmobi", "mobvista", "vungle", "appodeal", "chartboost"}) {
+    Harness game{{.target = "play", .debug = true, .ads_fill = true, .settings = [](Settings& s) {
+                    s.ads_provider_mode.reset();
+                    s.ad_accounts.inmobi_account_id = "ACCOUNT-SECRET";
+                    s.ad_accounts.mobvista_app_key = "KEY-SECRET";
+                  }}};
+    game.start();
+    game.engine().scenes().remove("menu");
+    const auto adapter = make_adapter(key, game.app().lib_ads().utils());
+    adapter->init({secret});
+    for (const AdKind kind : {interstitial, rewarded_video}) {
+      adapter->load(kind, secret);
+      game.wait(50ms);
+      adapter->show(kind, secret);
+      game.wait(50ms);
+    }
+    LibAdsSettingsTest settings;
+    settings[Target::play][key] = {InitParams{secret}, secret, secret, secret, secret};
+    press_all(game, test(*adapter, game.engine().stage(), settings));
+    EXPECT_THAT(game.log(), testing::Contains(testing::HasSubstr("LIB_ADS_"))) << key;
+    EXPECT_THAT(game.log(), testing::Each(testing::Not(testing::HasSubstr("SECRET")))) << key;
+    expect_clean(game);
+  }
+}
+
 TEST(AdPanels, EveryButtonCanBePressedWithAndWithoutParameters) {
   const TestParams all{InitParams{hook}, hook, hook, hook, hook, hook, hook, hook};
   // The number of buttons and the height of the last, with no parameters.

@@ -385,12 +385,13 @@ class Panels {
         {"interstitial_params", p_.interstitial_params},
         {"video_params", p_.video_params},
         {"rewarded_video_params", p_.rewarded_video_params}};
+    // The ids are accounts at the networks: the log says only which ones are given.
+    const auto given = [](const std::optional<std::string>& id) { return id ? "given" : ""; };
     Json record = Json::object();
     for (const auto& [name, set] : sets) {
       if (set)
-        record[name] = {{"pid", set->pid.value_or("")},
-                        {"sid", set->sid.value_or("")},
-                        {"tid", set->tid.value_or("")}};
+        record[name] = {
+            {"pid", given(set->pid)}, {"sid", given(set->sid)}, {"tid", given(set->tid)}};
     }
     adapter_.utils().dump(record, "");
   }
