@@ -94,7 +94,9 @@ float Curve::operator()(float part) const {
     return 3 * u * u * t * first + 3 * u * t * t * second + t * t * t * Vec2{1, 1};
   };
   float t = 0.5f;
-  for (float step = 0.25f; step > 1e-4f; step /= 2) t += point(t).x < part ? step : -step;
+  // Bisection in twelve steps, the last of them about 1e-4.
+  float step = 0.25f;
+  for (int halving = 0; halving < 12; ++halving, step /= 2) t += point(t).x < part ? step : -step;
   return point(t).y;
 }
 

@@ -83,10 +83,13 @@ bool AdNetworks::offers(std::string_view plugin, std::string_view operation) con
 }
 
 Json AdNetworks::call(std::string_view plugin, std::string_view operation, const Json& args) {
+  // A plugin that is not there answers nothing, as a missing native side would.
+  const Voice* voice = Voice::of(plugin, operation);
+  if (!voice) return nullptr;
   // A bridge's operation names the network, and its first argument what to do.
   const bool bridged = Voice::is_bridge(plugin) && !args.empty();
-  return serve({plugin, *Voice::of(plugin, operation),
-                bridged ? as_text(args[0]).value_or("") : std::string{operation}, args});
+  return serve(
+      {plugin, *voice, bridged ? as_text(args[0]).value_or("") : std::string{operation}, args});
 }
 
 Json AdNetworks::serve(const Request& request) {
