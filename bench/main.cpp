@@ -1,0 +1,351 @@
+// The game's speed, against a unit measured in the same run: one finished frame of a single
+// full-screen blended picture. Only ratios count, so a loaded machine slows both sides alike.
+//
+//   bench            every row and, last, the worst ratio of each kind
+//   bench --bare     a child: a bare window with an OpenGL ES 2 context and one frame
+//   bench --launch   a child: the game, to the menu, then through every scene
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/app.hpp"
+#include "core/scene_names.hpp"
+#include "platform/desktop/desktop_platform.hpp"
+#include "playtest/engine_harness.hpp"
+#include "playtest/harness.hpp"
+#include "scenes/minigame_frame/activity_game.hpp"
+
+extern char** environ;
+
+namespace nidrello {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::duration<double, std::milli>;
+
+constexpr Vec2 screen{1280, 720};
+
+constexpr std::string_view every_scene[] = {
+    scene_names::menu,           scene_names::hub,
+    scene_names::care,           scene_names::diaper_closeup,
+    scene_names::feeding,        scene_names::feeding_closeup,
+    scene_names::doctor,         scene_names::dress_up,
+    scene_names::playroom,       scene_names::playroom_closeup,
+    scene_names::puzzle_chooser, scene_names::block_puzzle,
+    scene_names::missing_piece,  scene_names::sudoku,
+    scene_names::memory_pairs};
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+template <class Work>
+double time_of(Work&& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return Millis{Clock::now() - start}.count();
+}
+
+/// One frame, drawn to its last pixel.
+double finished_frame(Driver& game) {
+  return time_of([&] {
+    game.frame();
+    game.engine().draw();
+  });
+}
+
+double unit() {
+  EngineHarness bare{{.screen = screen}};
+  const Rect shown = bare.engine().screen().actual;
+  Image& picture =
+      bare.stage().add_image("images/kindergarden/2.png", shown.size(), shown.centre());
+  picture.alpha = 0.5f;
+  for (int i = 0; i < 20; ++i) finished_frame(bare);
+  std::vector<double> frames;
+  for (int i = 0; i < 300; ++i) frames.push_back(finished_frame(bare));
+  return median(frames);
+}
+
+/// Frames of ordinary play: a finger wanders over the screen now and then.
+std::vector<double> play(Driver& game, int count, bool drawn = true) {
+  const Rect area = game.engine().screen().content;
+  std::vector<double> frames;
+  for (int i = 0; i < count; ++i) {
+    const float along = static_cast<float>(i % 60) / 60;
+    const Vec2 at =
+        Vec2{area.left, area.top} + area.size() * Vec2{0.2f + 0.6f * along, 0.7f - 0.4f * along};
+    if (i % 60 == 10) game.engine().input().touch(TouchPhase::began, at, 1);
+    if (i % 60 > 10 && i % 60 < 40) game.engine().input().touch(TouchPhase::moved, at, 1);
+    if (i % 60 == 40) game.engine().input().touch(TouchPhase::ended, at, 1);
+    frames.push_back(drawn ? finished_frame(game) : time_of([&] { game.frame(); }));
+  }
+  return frames;
+}
+
+/// The longest frame from the order to change until the new scene has faded in.
+double change(Driver& game, std::string_view name) {
+  SceneManager& scenes = game.engine().scenes();
+  game.wait_until([&] { return !scenes.changing() && !scenes.change_waiting(); });
+  double longest = 0;
+  longest = std::max(longest, time_of([&] {
+                       scenes.go_to(name, 300ms);
+                       game.frame();
+                       game.engine().draw();
+                     }));
+  for (int i = 0;
+       i < 600 && (scenes.changing() || scenes.change_waiting() || scenes.current_name() != name);
+       ++i) {
+    longest = std::max(longest, finished_frame(game));
+  }
+  return longest;
+}
+
+ActivityGame* activity_in(Node& node) {
+  if (auto* const found = dynamic_cast<ActivityGame*>(&node)) return found;
+  if (auto* const group = dynamic_cast<Group*>(&node)) {
+    for (const auto& child : group->children()) {
+      if (ActivityGame* const found = activity_in(*child)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::size_t peak_kilobytes() {
+  std::ifstream status{"/proc/self/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6));
+  }
+  return 0;
+}
+
+// The children. Each says "ready" once its first picture is on the screen, and then its peak
+// memory in kilobytes.
+
+int bare_window() {
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_Window* const window = SDL_CreateWindow("bare", 0, 0, static_cast<int>(screen.x),
+                                              static_cast<int>(screen.y), SDL_WINDOW_OPENGL);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    std::cerr << "bench: no OpenGL ES 2 window: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  SDL_GL_SwapWindow(window);
+  std::cout << "ready" << std::endl;
+  std::cout << peak_kilobytes() << std::endl;
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+int launch() {
+  DesktopPlatform desktop;
+  App app{desktop.ports(), {.target = Target::vastrelo}};
+  Engine& engine = app.engine();
+  SceneManager& scenes = engine.scenes();
+  Clock::time_point last = Clock::now();
+  const auto real_frame = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    const Clock::time_point now = Clock::now();
+    engine.frame(std::min<Duration>(now - last, 100ms));
+    engine.draw();
+    last = now;
+  };
+  while (scenes.current_name() != scene_names::menu || scenes.changing()) {
+    real_frame();
+    std::this_thread::sleep_until(last + 16ms);
+  }
+  std::cout << "ready" << std::endl;
+
+  // From here on the clock need not be real.
+  const Rect area = engine.screen().content;
+  for (const std::string_view name : every_scene) {
+    if (!scenes.go_to(name, 300ms)) continue;
+    for (int i = 0; i < 240; ++i) {
+      const Vec2 at =
+          Vec2{area.left, area.top} + area.size() * Vec2{0.1f + 0.003f * static_cast<float>(i),
+                                                         0.5f + 0.4f * ((i / 7) % 2 - 0.5f)};
+      engine.input().touch(
+          i % 20 == 0 ? TouchPhase::began : (i % 20 == 19 ? TouchPhase::ended : TouchPhase::moved),
+          at, 1);
+      engine.frame(frame_time);
+      engine.draw();
+    }
+    if (ActivityGame* const activity = activity_in(engine.stage())) {
+      activity->win_screen();
+      for (int i = 0; i < 180; ++i) {
+        engine.frame(frame_time);
+        engine.draw();
+      }
+    }
+  }
+  std::cout << peak_kilobytes() << std::endl;
+  engine.shut_down();
+  return 0;
+}
+
+struct Child {
+  double ready_ms = 0;
+  double peak_mb = 0;
+};
+
+/// Runs this program again in a mode, from its start to its "ready".
+Child run_child(const char* mode) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) throw std::runtime_error{"no pipe"};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  const std::string self = "/proc/self/exe";
+  char* const arguments[] = {const_cast<char*>("bench"), const_cast<char*>(mode), nullptr};
+
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  if (failed != 0) throw std::runtime_error{"cannot start a child"};
+
+  std::FILE* const said = fdopen(pipe_ends[0], "r");
+  Child result;
+  char line[64] = {};
+  if (std::fgets(line, sizeof line, said)) result.ready_ms = Millis{Clock::now() - start}.count();
+  if (std::fgets(line, sizeof line, said)) result.peak_mb = std::atof(line) / 1024;
+  std::fclose(said);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.peak_mb == 0) {
+    throw std::runtime_error{fmt::format("the child {} failed", mode)};
+  }
+  return result;
+}
+
+struct Worst {
+  double ratio = 0;
+  std::string where;
+
+  void take(double value, std::string_view at) {
+    if (value > ratio) ratio = value, where = at;
+  }
+};
+
+int bench() {
+  const double one = unit();
+  fmt::print("unit: one finished frame of a full-screen blended picture at {}x{}: {:.3f} ms\n\n",
+             screen.x, screen.y, one);
+  fmt::print("{:<30} {:>10} {:>10} {:>10} {:>10}\n", "scene", "frame", "change 1", "change 2",
+             "work");
+
+  Worst frame, work, change_worst;
+  Harness game{{.screen = screen}};
+  game.start();
+  game.wait_for_scene(scene_names::menu);
+
+  const auto row = [&](std::string_view name, double frame_ms, double first_change,
+                       double second_change, std::optional<double> work_ms) {
+    fmt::print("{:<30} {:>10.2f} {:>10.2f} {:>10.2f} {:>10}\n", name, frame_ms / one,
+               first_change / one, second_change / one,
+               work_ms ? fmt::format("{:.3f}", *work_ms / one) : "");
+    frame.take(frame_ms / one, name);
+    change_worst.take(std::max(first_change, second_change) / one, name);
+    if (work_ms) work.take(*work_ms / one, name);
+  };
+
+  row(scene_names::menu, median(play(game, 180)), 0, 0, std::nullopt);
+  const double hub_first = change(game, scene_names::hub);
+  const double hub_frame = median(play(game, 180));
+  const double hub_work = median(play(game, 300, false));
+  const double hub_second =
+      std::max(change(game, scene_names::menu), change(game, scene_names::hub));
+  row(scene_names::hub, hub_frame, hub_first, hub_second, hub_work);
+
+  for (const std::string_view name : every_scene) {
+    if (name == scene_names::menu || name == scene_names::hub) continue;
+    if (!game.engine().scenes().has(name)) {
+      fmt::print("{:<30} {:>10}\n", name, "absent");
+      continue;
+    }
+    const double first_change = change(game, name);
+    const double frame_ms = median(play(game, 180));
+    const double back = change(game, scene_names::hub);
+    const double second_change = std::max(back, change(game, name));
+    row(name, frame_ms, first_change, second_change, std::nullopt);
+    if (ActivityGame* const activity = activity_in(game.engine().stage())) {
+      activity->win_screen();
+      game.wait(300ms);
+      const std::string won = std::string{name} + " won";
+      row(won, median(play(game, 150)), 0, 0, std::nullopt);
+    }
+    change(game, scene_names::hub);
+  }
+  const bool clean = game.errors().empty() && game.missing().empty();
+
+  // Launches and memory, in children of their own, the best of three.
+  Child bare{1e9, 1e9}, launched{1e9, 1e9};
+  for (int i = 0; i < 3; ++i) {
+    const Child b = run_child("--bare"), l = run_child("--launch");
+    bare = {std::min(bare.ready_ms, b.ready_ms), std::min(bare.peak_mb, b.peak_mb)};
+    launched = {std::min(launched.ready_ms, l.ready_ms), std::min(launched.peak_mb, l.peak_mb)};
+  }
+
+  fmt::print("\nbare window: on screen in {:.0f} ms, peak memory {:.0f} MB\n", bare.ready_ms,
+             bare.peak_mb);
+  fmt::print("the game: menu on screen in {:.0f} ms, peak memory after every scene {:.0f} MB\n",
+             launched.ready_ms, launched.peak_mb);
+  fmt::print("\n{:<44} {:>10} {:>8}  {}\n", "worst", "measured", "limit", "at");
+  fmt::print("{:<44} {:>10.2f} {:>8}  {}\n", "finished frame, units", frame.ratio, 5, frame.where);
+  fmt::print("{:<44} {:>10.3f} {:>8}  {}\n", "game's work in a frame, units", work.ratio, 0.1,
+             work.where);
+  fmt::print("{:<44} {:>10.2f} {:>8}  {}\n", "longest frame of a scene change, units",
+             change_worst.ratio, 25, change_worst.where);
+  fmt::print("{:<44} {:>10.0f} {:>8}  \n", "launch to menu beyond a bare window, ms",
+             launched.ready_ms - bare.ready_ms, 350);
+  fmt::print("{:<44} {:>10.2f} {:>8}  \n", "peak memory, times a bare window's",
+             launched.peak_mb / bare.peak_mb, 1.8);
+  if (!clean) fmt::print("\nthe run had unhandled errors or missing resources\n");
+  return clean ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace nidrello
+
+int main(int argc, char** argv) try {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The children's saved games go to a folder of this run.
+  if (!std::getenv("NIDRELLO_BENCH_DATA")) {
+    char folder[] = "/tmp/nidrello-bench-XXXXXX";
+    if (mkdtemp(folder)) {
+      setenv("NIDRELLO_BENCH_DATA", folder, 1);
+      setenv("XDG_DATA_HOME", folder, 1);
+    }
+  }
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "--bare") return nidrello::bare_window();
+  if (mode == "--launch") return nidrello::launch();
+  return nidrello::bench();
+} catch (const std::exception& error) {
+  std::cerr << "bench: " << error.what() << '\n';
+  return 1;
+}
