@@ -1,5 +1,9 @@
 // The rules of time, lifetime, touch and scenes that every screen relies on.
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/engine.hpp"
 #include "engine/io/json.hpp"
@@ -348,6 +352,40 @@ TEST_F(EngineRules, FileNamesStayInsideAndAFailedWriteKeepsTheOldBytes) {
   EXPECT_FALSE(documents.write("a.dat", "new"));
   EXPECT_EQ(documents.read("a.dat"), "old");
   EXPECT_FALSE(documents.make_directory("a.dat"));
+}
+
+TEST_F(EngineRules, AWriteThatRunsOutOfRoomOrIsKilledLeavesTheOldFileOrTheNew) {
+  const Folder& documents = engine.documents();
+  const std::string old_bytes(300000, 'o'), new_bytes(300000, 'n');
+  ASSERT_TRUE(documents.write("a.dat", old_bytes));
+
+  // A child that may write no more than a little: the disk is full halfway through.
+  const pid_t full = fork();
+  if (full == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit little{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &little);
+    _exit(documents.write("a.dat", new_bytes) ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(full, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write said it worked";
+  EXPECT_EQ(documents.read("a.dat"), old_bytes);
+
+  // Children killed at moments that fall in every step of their writes.
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      for (int i = 0;; ++i) documents.write("a.dat", i % 2 == 0 ? new_bytes : old_bytes);
+    }
+    usleep(static_cast<useconds_t>(500 + attempt * 700));
+    kill(writer, SIGKILL);
+    waitpid(writer, &status, 0);
+    const auto kept = documents.read("a.dat");
+    ASSERT_TRUE(kept == old_bytes || kept == new_bytes) << "attempt " << attempt;
+  }
+  ASSERT_TRUE(documents.write("a.dat", new_bytes)) << "a stale part-written file is no hindrance";
+  EXPECT_EQ(documents.read("a.dat"), new_bytes);
 }
 
 TEST(Json, MalformedOrAbsurdlyNestedGivesNothing) {

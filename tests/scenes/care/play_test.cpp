@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "playtest/harness.hpp"
+#include "playtest/random_player.hpp"
 #include "scenes/care/care_game.hpp"
 #include "scenes/care/diaper_close_up.hpp"
 #include "scenes/care/particle_presets.hpp"
@@ -332,6 +333,25 @@ TEST(Care, SurvivesFlailingAndCanStillBeWon) {
   for (const char* tool : {"/duck.png", "/toy.png", "/bubble_stick.png", "_pull.png"}) {
     EXPECT_EQ(game.count(tool), 1u) << tool;
   }
+  for (const char task : std::string_view{"ptmwd"}) game.do_task(task);
+  game.wait(400ms);
+  EXPECT_EQ(game.count("ui/tick.png"), 1u);
+  expect_clean(game);
+}
+
+TEST(Care, AfterAChildHasMauledItCanStillBeWon) {
+  Player game;
+  RandomPlayer child{game, 3};
+  for (int burst = 0; burst < 12; ++burst) {
+    child.maul(3s);
+    if (game.scene() == scene_names::diaper_closeup) game.back();
+    if (!game.wait_for_scene(scene_names::care, 2s)) {
+      ASSERT_TRUE(child.back_to_menu());
+      game.enter();
+    }
+  }
+  game.wait(3500ms);
+  game.carry(tissue, wall);
   for (const char task : std::string_view{"ptmwd"}) game.do_task(task);
   game.wait(400ms);
   EXPECT_EQ(game.count("ui/tick.png"), 1u);
