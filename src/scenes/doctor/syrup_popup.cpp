@@ -38,7 +38,7 @@ SyrupPopup::SyrupPopup(DoctorGame& doctor, Vec2 position)
   middle_.set_mask(picture("pop_up_mask"));
   close_ = middle_.add<CloseButton>(game(), Vec2{200, -90}, [this] {
     doctor_.active_tool.reset();
-    if (closable_) destroy();
+    if (closable_) close();
   });
   open();
 }
@@ -85,12 +85,14 @@ void SyrupPopup::choose(Group& syrup, int id) {
   bounce(syrup, chosen, {.callback = [this, id] {
            doctor_.active_tool = "spoon";
            doctor_.feed_spoon(id);
-           destroy();
+           close();
          }});
 }
 
-void SyrupPopup::on_destroy() {
+// Only a chooser that closes says so: one that goes with the game has no game left to tell.
+void SyrupPopup::close() {
   doctor_.popup_closed();
+  destroy();
 }
 
 }  // namespace nidrello::doctor

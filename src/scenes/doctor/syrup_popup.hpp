@@ -22,7 +22,7 @@ class SyrupPopup : public DisplayObject {
   bool touch_syrup(Group& syrup, int id, const Touch& touch);
   void choose(Group& syrup, int id);
   void open();
-  void on_destroy() override;
+  void close();
   void note(std::string_view message) const { game().log("popup_syrup:", message); }
 
   DoctorGame& doctor_;

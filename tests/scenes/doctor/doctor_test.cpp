@@ -228,6 +228,20 @@ TEST(Doctor, TheBackKeyClosesTheChooserAlone) {
   EXPECT_TRUE(game.doctor().baby().wears("dirt_mouth_orange"));
 }
 
+// Sent away with the chooser open, the game goes whole, and comes back as new.
+TEST(Doctor, GoesCleanlyWithTheChooserOpen) {
+  Patient game;
+  game.open_chooser();
+  ASSERT_TRUE(game.go_to(scene_names::hub));
+  ASSERT_TRUE(game.wait_for_scene(scene_names::hub, 1s));
+  game.wait(500ms);
+  ASSERT_TRUE(enter_from_hub(game, Activity::doctor));
+  game.wait(400ms);
+  EXPECT_FALSE(game.sees("pop_up_bg.png"));
+  game.give_syrup(1);
+  EXPECT_NEAR(game.steps(), 1, 0.01f);
+}
+
 TEST(Doctor, TheBackKeyLeavesWithTheSpoonOrTheStethoscopeOut) {
   for (const char tool : {'s', 'h', 'm'}) {
     SCOPED_TRACE(tool);
