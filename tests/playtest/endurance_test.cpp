@@ -37,6 +37,20 @@ TEST_P(Endurance, RoamingLeadsBackToTheMenuAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(EveryTarget, Endurance,
                          testing::Values("vastrelo", "play", "amazon", "itunes", "windows"));
 
+// A last tap on play leads on to the hub after the menu has shown; from there the back key still
+// leads back.
+TEST(Endurance, TheBackKeyOutlastsALastTapOnPlay) {
+  Harness game;
+  RandomPlayer player{game, 1};
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(game.wait_for_scene(scene_names::menu));
+  game.wait(1s);
+  game.tap(game.find_picture("ui/play.png").value().position);
+  EXPECT_TRUE(player.back_to_menu());
+  EXPECT_EQ(game.scene(), scene_names::menu);
+  expect_clean(game);
+}
+
 TEST(Endurance, TheSameSeedPlaysTheSameGame) {
   const auto play = [](std::uint64_t seed) {
     Harness game{{.seed = seed}};

@@ -31,7 +31,9 @@ bool RandomPlayer::back_to_menu(int presses) {
       game_.wait(1s);
       while (const Alert* alert = game_.alert())
         game_.answer(static_cast<int>(alert->buttons.size()));
-      return game_.scene() == scene_names::menu;
+      // The last tap may have pressed play just before: the menu is left as asked, and the back
+      // key must bring the child back again.
+      if (game_.scene() == scene_names::menu) return true;
     }
     game_.back();
   }
