@@ -158,7 +158,7 @@ int bare_window() {
 }
 
 int launch() {
-  DesktopPlatform desktop;
+  DesktopPlatform desktop{screen};
   App app{desktop.ports(), {.target = Target::vastrelo}};
   Engine& engine = app.engine();
   SceneManager& scenes = engine.scenes();
@@ -300,6 +300,13 @@ int bench() {
     change(game, scene_names::hub);
   }
   const bool clean = game.errors().empty() && game.missing().empty();
+
+  // The ratios hold only while the machine's load stays as it was when the unit was measured.
+  const double again = unit();
+  fmt::print("\nunit measured again after the scenes: {:.3f} ms\n", again);
+  if (std::max(again, one) > 1.25 * std::min(again, one)) {
+    fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");
+  }
 
   // Launches and memory, in children of their own, the best of three.
   Child bare{1e9, 1e9}, launched{1e9, 1e9};

@@ -25,7 +25,8 @@ Locale user_locale() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice() : info_{.locale = user_locale()} {
+DesktopDevice::DesktopDevice(std::optional<Vec2> screen_pixels) : info_{.locale = user_locale()} {
+  if (screen_pixels) info_.screen_pixels = *screen_pixels;
   utsname system{};
   if (uname(&system) != 0) return;
   info_.platform_version = system.release;

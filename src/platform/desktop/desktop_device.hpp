@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ports/device.hpp"
 
 namespace nidrello {
 
 class DesktopDevice final : public Device {
  public:
-  DesktopDevice();
+  /// The window opens at `screen_pixels`, or at the usual size when none is given.
+  explicit DesktopDevice(std::optional<Vec2> screen_pixels = std::nullopt);
 
   const DeviceInfo& info() const override { return info_; }
   WallTime wall_time() const override;

@@ -31,8 +31,9 @@ std::string user_data_path() {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform()
+DesktopPlatform::DesktopPlatform(std::optional<Vec2> window_pixels)
     : resources_path_{process::resources_path()},
+      device_{window_pixels},
       window_{"Nidrello", device_.info().screen_pixels, resources_path_ + "/icon.png"},
       graphics_{make_gl_graphics(window_, device_.info().screen_pixels)},
       audio_{make_device_audio()},

@@ -13,7 +13,8 @@ class Engine;
 /// for the player to read, when there are no resources or there is no display.
 class DesktopPlatform {
  public:
-  DesktopPlatform();
+  /// `window_pixels` gives the window another size than the usual one.
+  explicit DesktopPlatform(std::optional<Vec2> window_pixels = std::nullopt);
 
   const Platform& ports() const { return ports_; }
 
