@@ -7,8 +7,9 @@
 namespace nidrello {
 namespace {
 
-// Enough to keep the hub's pictures through an activity.
-constexpr float unused_budget_bytes = 16 << 20;
+// Enough to keep the hub's pictures and the babies' atlases through an activity, so that going
+// back and forth does not decode them again.
+constexpr float unused_budget_bytes = 32 << 20;
 
 std::string hd_name(std::string name) {
   return name.insert(std::min(name.rfind('.'), name.size()), "-hd");
