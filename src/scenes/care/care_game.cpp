@@ -100,9 +100,11 @@ Toy& CareGame::place_toy(ToyKind kind, Group& layer) {
 void CareGame::spawn_toy(ToyKind kind) {
   if (lives_in_chest(kind)) return;
   Toy& toy = place_toy(kind, kind == ToyKind::bubble ? middle() : back());
-  toy.grow().then([shadow = homes_[kind].shadow] {
-    if (shadow) shadow->visible = true;
-  });
+  // The rattle unfolds from a flat sliver; the others swell from a dot.
+  toy.grow(kind == ToyKind::rattle ? Vec2{0.01f, 0.001f} : Vec2{0.01f, 0.01f})
+      .then([shadow = homes_[kind].shadow] {
+        if (shadow) shadow->visible = true;
+      });
 }
 
 void CareGame::take_from_home(ToyKind kind) {

@@ -26,9 +26,10 @@ Tool::Tool(CareGame& care, std::string_view id, Rect zone)
   take_touches(false);
 }
 
-Sequence Tool::grow() {
+Sequence Tool::grow(Vec2 from) {
   take_touches(false);
-  set_scale(0.01f);
+  x_scale = from.x;
+  y_scale = from.y;
   return sequence("inflate")
       .tween(*this, 200ms, {.scale = 1, .easing = Easing::in_elastic})
       .then([this] { take_touches(true); });

@@ -10,8 +10,8 @@ class CareGame;
 /// anywhere else, it falls off the screen. It takes no touches until it is told to.
 class Tool : public DisplayObject {
  public:
-  /// Pops up where it is, and can be taken when that is over.
-  Sequence grow();
+  /// Pops up where it is from `from` to its full size, and can be taken when that is over.
+  Sequence grow(Vec2 from = {0.01f, 0.01f});
 
  protected:
   /// `zone` is where the baby takes it.
