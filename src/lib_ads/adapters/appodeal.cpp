@@ -78,6 +78,9 @@ class Appodeal : public PluginAdapter {
   }
 
   void on_ads_request(const Json& record) override {
+    note("----------");
+    dump_answer(record);
+    note("----------");
     translate(record, as_text(member(record, "phase")).value_or(""), member(record, "response"));
   }
 };

@@ -224,15 +224,19 @@ bool PluginAdapter::is_own(const Json& answer) const {
 }
 
 void PluginAdapter::on_ads_request(const Json& answer) {
+  dump_answer(answer);
   if (is_own(answer)) {
     translate(answer, as_text(member(answer, "status")).value_or(""), member(answer, "info"));
   }
 }
 
-void PluginAdapter::translate(const Json& answer, std::string_view status, const Json& info) {
+// Whatever arrives under the network's event name, its own or not.
+void PluginAdapter::dump_answer(const Json& answer) const {
   const std::string_view title = network_.dump_title.empty() ? key() : network_.dump_title;
   utils_.dump(answer, upper_case(title) + " ADS EVENT:");
+}
 
+void PluginAdapter::translate(const Json& answer, std::string_view status, const Json& info) {
   const Answer* row = network_.answers.find(as_text(member(answer, "type")).value_or(""), status);
   if (!row) return;
   if (!row->analytics.empty()) log_action(row->analytics);

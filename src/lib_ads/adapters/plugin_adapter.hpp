@@ -59,6 +59,7 @@ class PluginAdapter : public AdAdapter {
   /// Gets every answer of the network's event name.
   virtual void on_ads_request(const Json& answer);
   virtual bool is_own(const Json& answer) const;
+  void dump_answer(const Json& answer) const;
   void translate(const Json& answer, std::string_view status, const Json& info);
 
   void use_plugin(std::string name);

@@ -1,6 +1,23 @@
+#include "engine/io/json.hpp"
 #include "lib_ads/adapters/networks.hpp"
 
 namespace nidrello::ads {
+namespace {
+
+class UnityAds : public PluginAdapter {
+ public:
+  using PluginAdapter::PluginAdapter;
+
+ private:
+  void on_ads_request(const Json& answer) override {
+    PluginAdapter::on_ads_request(answer);
+    const std::string type{as_text(member(answer, "type")).value_or("")};
+    if (is_own(answer) && type != native_type::interstitial && type != native_type::rewarded)
+      note("unhandled ad type: " + type);
+  }
+};
+
+}  // namespace
 
 std::unique_ptr<PluginAdapter> make_unityads(AdUtils& utils) {
   using namespace arg;
@@ -28,7 +45,7 @@ std::unique_ptr<PluginAdapter> make_unityads(AdUtils& utils) {
                      .without(native_type::rewarded, "show_video_error")
                      .without(native_type::rewarded, "clicked"),
   };
-  return std::make_unique<PluginAdapter>(utils, std::move(network));
+  return std::make_unique<UnityAds>(utils, std::move(network));
 }
 
 }  // namespace nidrello::ads
