@@ -36,6 +36,7 @@ void HubScene::on_create(const SceneParams& /*params*/) {
   engine().particles().clean_up();
   root_.add_layer("back").add<hub::Room>(game_);
   add_babies(root_.add_layer("middle"));
+  root_.add_layer("front");
   root_.add_layer("very_near")
       .add_image("images/kindergarden/close_objects.png", {704, 360}, {240, 160})
       .visible = false;
@@ -119,8 +120,10 @@ void HubScene::dress(int slot, const OutfitRecord& outfit) {
   put_on(figure.playsuit, outfit.playsuit);
   put_on(figure.sock_l, outfit.sock_l);
   put_on(figure.sock_r, outfit.sock_r);
+  if (outfit.accessory) note("add accessory");
   put_on(figure.accessory, outfit.accessory);
   put_on(figure.eye, outfit.eye);
+  if (outfit.hair) note("HAIRD " + *outfit.hair);
   put_on(figure.hair, outfit.hair);
   figure.load(true);
 }

@@ -24,6 +24,7 @@ class HubScene : public Scene {
   void check_daily_bonus();
 
  private:
+  void on_destroy() override { note("destroy " + name()); }
   void add_babies(Group& layer);
   void play_freely(BabyCharacter& baby);
   void put_on_random_playsuit(BabyCharacter& baby);

@@ -42,8 +42,10 @@ std::array<std::optional<Activity>, slot_count> draw_suggestions(Random& random,
   const auto most = std::ranges::max_element(games.begin(), undrawn, {}, count_of);
   const auto least = std::ranges::min_element(undrawn, games.end(), {}, count_of);
   const auto [lowest, highest] = std::ranges::minmax(occurrences);
-  if (lowest != highest && count_of(*most) == highest && count_of(*least) == lowest)
+  if (lowest != highest && count_of(*most) == highest && count_of(*least) == lowest) {
     std::iter_swap(most, least);
+    count_of(*least) = 1;  // The game that gave way starts counting again.
+  }
 
   std::array<std::optional<Activity>, slot_count> wishes;
   std::transform(games.begin(), undrawn, wishes.begin(), [&](int game) {

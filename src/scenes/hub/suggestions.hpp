@@ -18,7 +18,8 @@ using Occurrences = std::array<int, activities.size()>;
 std::array<BabyRecord, slot_count> random_looks(Random& random);
 
 /// What each baby wishes for: three or four different activities, which are counted. When the most
-/// suggested one is drawn and the least suggested is not, that one takes its place.
+/// suggested one is drawn and the least suggested is not, that one takes its place, and the one
+/// that gave way counts from 1 again.
 std::array<std::optional<Activity>, slot_count> draw_suggestions(Random& random,
                                                                  Occurrences& occurrences);
 

@@ -119,6 +119,20 @@ TEST(Hub, WishesDifferAndNoActivityStaysAwayForLong) {
   }
 }
 
+TEST(Hub, TheMostSuggestedActivityGivesWayAndCountsAgain) {
+  int gave_way = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random random{seed};
+    hub::Occurrences counts{1, 1, 9, 1, 1, 1};
+    for (const auto& wish : hub::draw_suggestions(random, counts)) {
+      ASSERT_NE(wish, Activity::doctor);
+    }
+    ASSERT_TRUE(counts[2] == 9 || counts[2] == 1) << counts[2];
+    gave_way += counts[2] == 1;
+  }
+  EXPECT_GT(gave_way, 0);
+}
+
 TEST(Hub, EveryBubbleCanBeTappedAndHandsOverItsOwnBaby) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     Harness game{{.seed = seed}};
