@@ -180,18 +180,27 @@ TEST(Hub, EachOfTheElevenThingsAnswersATap) {
 }
 
 TEST(Hub, TheDressedBabyComesBackInItsOutfit) {
-  Harness game;
-  game.start();
-  game.app().game().dressup_baby_id = 3;
-  const OutfitRecord outfit{"playsuit_4", "socks_2l", {}, "hat_9", "eye_5", "hair_ginger_g2"};
-  game.go_to("kindergarden", outfit);
-  game.wait(20s);
-  const BabyCharacter& baby = hub_of(game).baby(3);
-  for (const char* skin : {"playsuit_4", "socks_2l", "hat_9", "eye_5", "hair_ginger_g2"})
-    EXPECT_TRUE(baby.wears(skin)) << skin;
-  EXPECT_FALSE(baby.diaper);
-  EXPECT_FALSE(game.app().game().dressup_baby_id);
-  expect_clean(game);
+  for (const int slot : {2, 3}) {
+    Harness game{{.seed = static_cast<std::uint64_t>(slot)}};
+    game.start();
+    game.app().game().dressup_baby_id = slot;
+    const OutfitRecord outfit{"playsuit_4", "socks_2l", {}, "hat_9", "eye_5", "hair_ginger_g2"};
+    game.go_to("kindergarden", outfit);
+    game.wait(20s);
+    const BabyCharacter& baby = hub_of(game).baby(slot);
+    for (const char* skin : {"playsuit_4", "socks_2l", "hat_9", "eye_5", "hair_ginger_g2"})
+      EXPECT_TRUE(baby.wears(skin)) << skin;
+    EXPECT_FALSE(baby.diaper);
+    EXPECT_FALSE(game.app().game().dressup_baby_id);
+    if (baby.bubble()) {
+      EXPECT_FALSE(baby.bubble()->visible);
+    }
+
+    // The one in front sits nearest; the one behind, on the stool, stays at the back.
+    const auto seated = baby.parent()->children();
+    EXPECT_EQ((slot == 3 ? seated.back() : seated.front()).get(), &baby) << slot;
+    expect_clean(game);
+  }
 }
 
 TEST(DailyBonus, CountsTheStreakAndPaysOnce) {
