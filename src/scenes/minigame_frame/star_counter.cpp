@@ -77,7 +77,7 @@ Emitter& new_take_burst(Group& parent) {
 Coins::Coins(Game& game) : game_(game) {
   const Folder& documents = game.engine.documents();
   if (!documents.exists(coins_file)) {
-    set_coins(starting_coins);
+    save(starting_coins);
     return;
   }
   const double stored = as_number(member(load_table(documents, coins_file), "coins")).value_or(0);
@@ -87,15 +87,20 @@ Coins::Coins(Game& game) : game_(game) {
 
 int Coins::give_coins(int count) {
   game_.log(tag, "Giving coins:  " + std::to_string(count));
-  return set_coins(std::min(coins_ + std::min(count, max_coins), max_coins));
+  return save(std::min(coins_ + std::min(count, max_coins), max_coins));
 }
 
 int Coins::take_coins(int count) {
   game_.log(tag, "Taking coins:  " + std::to_string(count));
-  return set_coins(std::max(coins_ - count, 0));
+  return save(std::max(coins_ - count, 0));
 }
 
 int Coins::set_coins(int count) {
+  game_.log(tag, "Setting coins: " + std::to_string(count));
+  return save(count);
+}
+
+int Coins::save(int count) {
   game_.log(tag, "Saving coins:  " + std::to_string(count));
   save_table(game_.engine.documents(), {{"coins", count}}, coins_file);
   return coins_ = count;

@@ -18,6 +18,8 @@ class Coins {
   int set_coins(int count = 0);
 
  private:
+  int save(int count);
+
   Game& game_;
   int coins_ = 0;
 };
