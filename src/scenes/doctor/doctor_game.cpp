@@ -127,8 +127,14 @@ void DoctorGame::add_shelf() {
 }
 
 void DoctorGame::open_chooser() {
-  if (popup_) return;
+  // A bottle let go just before the way out bounces on into a room that is going.
+  if (popup_ || leave_for_good || won()) return;
   popup_ = ui().add<SyrupPopup>(*this, game().screen.centre());
+}
+
+// The chooser hands the close button back as it goes, so it must go while that is still there.
+void DoctorGame::on_destroy() {
+  popup_.destroy();
 }
 
 void DoctorGame::popup_closed() {

@@ -55,6 +55,7 @@ class DoctorGame : public ActivityGame {
   void popup_closed();
 
  private:
+  void on_destroy() override;
   void furnish();
   void add_posters();
   void add_shelf();

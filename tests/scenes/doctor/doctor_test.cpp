@@ -137,6 +137,15 @@ TEST(Doctor, IsWonInAnyOrderOnTheNarrowestAndWidestScreens) {
   }
 }
 
+TEST(Doctor, TheBackKeyLeavesWhileABottleBounces) {
+  Patient game;
+  game.tap(shelf_bottle);
+  game.wait(50ms);
+  game.back();
+  game.wait(1s);
+  EXPECT_EQ(game.scene(), scene_names::hub);
+}
+
 TEST(Doctor, AMeasurementCutShortCountsNothing) {
   Patient game;
   game.put_stethoscope_on_chest();
