@@ -59,7 +59,10 @@ void Monitor::on_frame(Duration now) {
       beat();
       bounce(heart_, curves::press, {.callback = [this] { heartbeat_.stop(); }});
     }
-    if (line.x < line_end) line.x = line_start + line_spacing * static_cast<float>(i);
+    if (line.x < line_end) {
+      line.x = line_start + line_spacing * static_cast<float>(i);
+      game().log("Minigame doctor", "item offscreen");
+    }
   }
 }
 

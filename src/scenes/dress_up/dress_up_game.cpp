@@ -133,6 +133,8 @@ void DressUpGame::carry_playsuit(int item, const Touch& touch) {
 
 void DressUpGame::put_on_playsuit(int item) {
   if (const auto diaper = std::exchange(baby().diaper, std::nullopt)) baby().remove_skin(*diaper);
+  // Items 7 and 8 are each the other's skin over their own, and are worn as the upper one.
+  if (playsuit_counterpart(item) != item) baby().add_skin(playsuit_skin(item));
   put_on(baby().playsuit, playsuit_skin(playsuit_counterpart(item)));
 
   if (std::exchange(done_, true)) return;
