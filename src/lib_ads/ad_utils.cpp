@@ -30,7 +30,11 @@ const Settings& AdUtils::settings() const {
 void AdUtils::log(std::string_view category, std::string_view action,
                   std::optional<std::string> label) const {
   if (settings().lib_ads_logging_disabled) return;
-  if (settings().debug) dump({{"category", category}, {"action", action}}, "LIB_ADS_UTILS.log");
+  if (settings().debug) {
+    Json record{{"category", category}, {"action", action}};
+    if (label) record["label"] = *label;
+    dump(record, "LIB_ADS_UTILS.log");
+  }
   game_.analytics.log_event(category, action, label);
 }
 

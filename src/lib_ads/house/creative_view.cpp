@@ -155,7 +155,10 @@ void CreativeView::act() {
 
 bool CreativeView::on_key(const KeyEvent& key) {
   if (gate_) return false;
-  if (!back_button_enabled_) return true;
+  if (!back_button_enabled_) {
+    game().log("LIB_ADS_TOVAKI", "back button not enabled");
+    return true;
+  }
   if (key.is_back && key.phase == KeyPhase::down) close(false);
   return key.is_back;
 }

@@ -63,6 +63,11 @@ void HouseAdapter::show(AdKind kind, const AdUnit& /*hook*/) {
   interstitial_->show_creative();
 }
 
+void HouseAdapter::on_system_event(SystemEvent event) {
+  constexpr const char* names[] = {"Start", "Suspend", "Resume", "Exit"};
+  note(fmt::format("onSystemEvent: application{}", names[static_cast<int>(event)]));
+}
+
 bool HouseAdapter::is_interstitial_loaded() {
   answer(AdAction::is_loaded, ready());
   return ready();

@@ -22,6 +22,7 @@ class HouseAdapter : public AdAdapter {
   bool serves(AdKind kind) const override { return kind == AdKind::interstitial; }
   void load(AdKind kind, const AdUnit& hook) override;
   void show(AdKind kind, const AdUnit& hook) override;
+  void on_system_event(SystemEvent event) override;
 
   bool is_interstitial_loaded();
   AdUtils& utils() const { return utils_; }
