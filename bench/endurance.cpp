@@ -76,6 +76,11 @@ int play_game(std::string_view target, std::uint64_t seed) {
     for (const std::string_view scene : RandomPlayer::scenes) {
       if (scene != scene_names::menu) game.engine().scenes().remove(scene);
     }
+    // A dialog left open on the menu (the parental gate, the more-games panel) is no growth: the
+    // back key closes it, or else asks whether to quit, which is turned down.
+    game.back();
+    game.wait(500ms);
+    while (const Alert* alert = game.alert()) game.answer(static_cast<int>(alert->buttons.size()));
     game.wait(1s);
     const LiveCounts live = game.engine().live();
     const std::size_t memory = resident_kilobytes();
