@@ -1,15 +1,10 @@
 #include "scenes/care/room.hpp"
 
 #include "core/ui_effects.hpp"
+#include "scenes/minigame_frame/layout.hpp"
 
 namespace nidrello::care {
 namespace {
-
-struct Prop {
-  const char* file;
-  Vec2 size;
-  Vec2 position;
-};
 
 constexpr Prop clouds[] = {
     {"cloud_1.png", {60, 30}, {40, 110}},  {"cloud_2.png", {65, 33}, {473, 119}},

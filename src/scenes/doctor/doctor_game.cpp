@@ -11,16 +11,11 @@
 #include "scenes/doctor/syringe.hpp"
 #include "scenes/doctor/syrup_popup.hpp"
 #include "scenes/doctor/thermometer.hpp"
+#include "scenes/minigame_frame/layout.hpp"
 #include "scenes/minigame_frame/motions.hpp"
 
 namespace nidrello::doctor {
 namespace {
-
-struct Prop {
-  const char* file;
-  Vec2 size;
-  Vec2 position;
-};
 
 constexpr Prop shelf_bottles[] = {
     {"sirup1", {16, 28}, {89, 142}},

@@ -1,15 +1,10 @@
 #include "scenes/dress_up/props.hpp"
 
 #include "core/ui_effects.hpp"
+#include "scenes/minigame_frame/layout.hpp"
 
 namespace nidrello::dress_up {
 namespace {
-
-struct Prop {
-  const char* name;
-  Vec2 size;
-  Vec2 position;
-};
 
 constexpr float shine_reach = 110;
 
@@ -28,7 +23,7 @@ constexpr Prop open_cabinet{"drawer_7", {85, 110}, {469, 131}};
 constexpr Prop shut_cabinet{"drawer_8", {85, 110}, {469, 131}};
 
 Image& place(Group& parent, const Prop& prop) {
-  return parent.add_image(std::string{"images/mg_dress_up/"} + prop.name + ".png", prop.size,
+  return parent.add_image(std::string{"images/mg_dress_up/"} + prop.file + ".png", prop.size,
                           prop.position);
 }
 

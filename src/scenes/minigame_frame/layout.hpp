@@ -4,6 +4,13 @@
 
 namespace nidrello {
 
+/// A row of a room's table of fixed pictures: the picture's name, its size and its place.
+struct Prop {
+  const char* file;
+  Vec2 size;
+  Vec2 position;
+};
+
 /// Builds a layer or group record of a layout file into `parent`: all of its pictures and groups,
 /// or one drawn at random when it says `choose`.
 void layout_objects(const Json& record, Group& parent);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* table_shadow = "images/playroom/table_shadow.png";
 
-struct Prop {
-  const char* picture;
-  Vec2 size;
-  Vec2 position;
-};
-
 constexpr Prop shelf_toys[] = {
     {"shelf_item_1", {40, 50}, {118, 72}},
     {"shelf_item_2", {40, 40}, {156, 75}},
@@ -63,7 +57,7 @@ void PlayroomGame::build_room() {
 void PlayroomGame::add_toys() {
   ball_ = front().add<Ball>(game(), [this] { rider_->hop_on_ball(); });
   for (const Prop& toy : shelf_toys) {
-    shelf_toys_.emplace_back(add_picture(back(), toy.picture, toy.size, toy.position));
+    shelf_toys_.emplace_back(add_picture(back(), toy.file, toy.size, toy.position));
     make_opener(*this, *shelf_toys_.back());
   }
   make_opener(*this, add_picture(very_near(), "scissors_2", {45, 25}, {39, 251}));
