@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int density = 2;  // Pixels to the content unit on the "-hd" page.
 constexpr int page_width = 2048;
-constexpr int tallest_page = 4096;
+// Pages of about a million pixels decode side by side, each about as fast as a backdrop.
+constexpr int tallest_page = 512;
 
 /// In pixels, right and bottom exclusive.
 struct Ink {
@@ -80,35 +82,52 @@ void AtlasPage::write(Workshop& workshop, const std::string& folder) {
   std::ranges::stable_sort(regions_, std::greater{},
                            [](const Region& region) { return region.picture.height(); });
 
-  // Tallest first, each at the lowest place along the skyline of those before it.
-  std::vector<int> skyline(page_width / density, 0);
-  std::vector<std::pair<int, int>> places;
-  std::string lines;
+  // Tallest first, each at the lowest place along the skyline of those before it, on the first
+  // page that has room for it.
+  struct Place {
+    std::size_t page;
+    int x, y;
+  };
+  std::vector<std::vector<int>> skylines;
+  std::vector<Place> places;
   for (const Region& region : regions_) {
     const int width = region.picture.width() / density;
     const int height = region.picture.height() / density;
-    int best_x = 0;
-    int best_y = tallest_page;
-    for (int x = 0; x + width <= std::ssize(skyline); ++x) {
-      if (x > 0 && skyline[x] == skyline[x - 1]) continue;
-      const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + width);
-      if (y < best_y) std::tie(best_x, best_y) = std::pair(x, y);
+    if (width > page_width / density || height > tallest_page / density) {
+      throw std::runtime_error(region.name + " outgrows a page of the atlas");
     }
-    std::fill_n(skyline.begin() + best_x, width, best_y + height);
-    places.emplace_back(best_x, best_y);
-    lines += fmt::format("region {} {} {} {} {}\n", region.name, best_x, best_y, width, height);
+    std::optional<Place> place;
+    for (std::size_t page = 0; !place; ++page) {
+      if (page == skylines.size()) skylines.emplace_back(page_width / density, 0);
+      const std::vector<int>& skyline = skylines[page];
+      int best_y = tallest_page / density - height + 1;
+      for (int x = 0; x + width <= std::ssize(skyline); ++x) {
+        if (x > 0 && skyline[x] == skyline[x - 1]) continue;
+        const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + width);
+        if (y < best_y) best_y = y, place = Place{page, x, y};
+      }
+    }
+    std::fill_n(skylines[place->page].begin() + place->x, width, place->y + height);
+    places.push_back(*place);
   }
 
-  const int height = std::ranges::max(skyline);
-  if (height * density > tallest_page) throw std::runtime_error("the drawings outgrow one texture");
-  Surface page(page_width, height * density);
-  for (std::size_t i = 0; i < regions_.size(); ++i) {
-    page.draw(regions_[i].picture, places[i].first * density, places[i].second * density);
+  std::string lines;
+  for (std::size_t page = 0; page < skylines.size(); ++page) {
+    const int height = std::ranges::max(skylines[page]);
+    const std::string name = page == 0 ? "skeleton" : fmt::format("skeleton_{}", page + 1);
+    Surface picture(page_width, height * density);
+    lines += fmt::format("page {}.png {} {}\n", name, page_width / density, height);
+    for (std::size_t i = 0; i < regions_.size(); ++i) {
+      if (places[i].page != page) continue;
+      picture.draw(regions_[i].picture, places[i].x * density, places[i].y * density);
+      lines += fmt::format("region {} {} {} {} {}\n", regions_[i].name, places[i].x, places[i].y,
+                           regions_[i].picture.width() / density,
+                           regions_[i].picture.height() / density);
+    }
+    workshop.write(folder + name + "-hd.png", picture.png());
+    workshop.write(folder + name + ".png", at_low_density(picture).png());
   }
-  workshop.write(folder + "skeleton.atlas",
-                 fmt::format("page skeleton.png {} {}\n{}", skyline.size(), height, lines));
-  workshop.write(folder + "skeleton-hd.png", page.png());
-  workshop.write(folder + "skeleton.png", at_low_density(page).png());
+  workshop.write(folder + "skeleton.atlas", lines);
 }
 
 }  // namespace asset_builder::rig

@@ -8,7 +8,7 @@
 
 namespace asset_builder::rig {
 
-/// Collects drawings, cut out by their ink, and packs them into the one texture of a rig.
+/// Collects drawings, cut out by their ink, and packs them into the textures of a rig.
 class AtlasPage {
  public:
   struct Cutting {
@@ -22,7 +22,8 @@ class AtlasPage {
   /// A picture that is already there keeps the region it has, and `name` goes unused.
   Cutting add(const std::string& name, const Drawing& drawing, const std::string& id);
 
-  /// Writes "skeleton.atlas", "skeleton.png" and "skeleton-hd.png".
+  /// Writes "skeleton.atlas", and "skeleton.png" and "skeleton-hd.png" for the first page;
+  /// "skeleton_2.png" and so on for the others.
   void write(Workshop& workshop, const std::string& folder);
 
  private:

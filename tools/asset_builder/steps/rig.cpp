@@ -18,7 +18,7 @@ std::vector<Job> plan(const Sources& sources) {
 }  // namespace
 
 Step rig_step() {
-  return {.name = "rig", .version = 2, .plan = plan};
+  return {.name = "rig", .version = 3, .plan = plan};
 }
 
 }  // namespace asset_builder
