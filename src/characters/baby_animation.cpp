@@ -58,8 +58,11 @@ void BabyCharacter::voice(const EventData& event) {
 std::shared_ptr<const Animation> BabyCharacter::find_or_load(std::string_view name) {
   SkeletonData& data = figure_.data;
   if (auto loaded = data.find_animation(name)) return loaded;
-  const std::string file = fmt::format("{}animations/anim_{}.json", asset_folder(), name);
-  reader_.read_animation(read_json(file), std::string(name), data, file);
+  auto read = [&](SkeletonData& shared) {
+    const std::string file = fmt::format("{}animations/anim_{}.json", asset_folder(), name);
+    reader_.read_animation(read_json(file), std::string(name), shared, file);
+  };
+  data.animations.push_back(engine().skeletons().animation(library_key(), name, read));
   if (data.animations.size() > most_loaded_animations)
     data.animations.erase(data.animations.begin());
   return data.animations.back();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "characters/speech_bubble.hpp"
 #include "core/game.hpp"
 #include "engine/engine.hpp"
@@ -59,14 +61,21 @@ Json BabyCharacter::read_json(const std::string& file) const {
   throw SkeletonError(file + ": not JSON");
 }
 
+std::string BabyCharacter::library_key() const {
+  return fmt::format("{}skeleton.json at {}", asset_folder(), reader_.scale);
+}
+
 SkeletonData BabyCharacter::read_skeleton_data() const {
-  const std::string folder = asset_folder();
-  const std::string atlas_file = folder + "skeleton.atlas";
-  const Atlas atlas(atlas_file, read_resource(engine(), atlas_file), [&](const std::string& page) {
-    return engine().pictures().load(folder + page).texture;
+  // Every baby of a rig and size is read alike, and then works on its own copy.
+  return engine().skeletons().skeleton(library_key(), [this] {
+    const std::string folder = asset_folder();
+    const std::string atlas_file = folder + "skeleton.atlas";
+    const Atlas atlas(
+        atlas_file, read_resource(engine(), atlas_file),
+        [&](const std::string& page) { return engine().pictures().load(folder + page).texture; });
+    const std::string file = folder + "skeleton.json";
+    return reader_.read_skeleton_data(file, read_json(file), atlas);
   });
-  const std::string file = folder + "skeleton.json";
-  return reader_.read_skeleton_data(file, read_json(file), atlas);
 }
 
 const Skeleton& BabyCharacter::skeleton() const {

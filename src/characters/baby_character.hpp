@@ -156,6 +156,7 @@ class BabyCharacter : public DisplayObject {
   // baby_character.cpp
   std::string asset_folder() const;
   Json read_json(const std::string& file) const;
+  std::string library_key() const;
   SkeletonData read_skeleton_data() const;
   void rebuild_look();
   void set_stain_alpha(std::string_view skin, std::string_view slot, float opacity);

@@ -14,6 +14,7 @@
 #include "engine/particles/particles.hpp"
 #include "engine/ports/platform.hpp"
 #include "engine/scenes/scene_manager.hpp"
+#include "engine/skeleton/skeleton_library.hpp"
 #include "engine/widgets/alerts.hpp"
 
 namespace nidrello {
@@ -77,6 +78,7 @@ class Engine {
   Alerts& alerts() { return alerts_; }
   Input& input() { return input_; }
   Pictures& pictures() { return pictures_; }
+  SkeletonLibrary& skeletons() { return skeletons_; }
   Particles& particles() { return particles_; }
 
   /// Every text is drawn this much lower than it is placed.
@@ -122,6 +124,7 @@ class Engine {
   Events events_;
   Scheduler scheduler_{events_};
   Pictures pictures_{*this};
+  SkeletonLibrary skeletons_;
   Particles particles_;
   Mixer mixer_;
   Http http_;

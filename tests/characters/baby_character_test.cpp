@@ -88,6 +88,10 @@ TEST_F(Baby, AStainKeepsItsAlphaAndIsItsOwn) {
     EXPECT_EQ(baby.skeleton().color_of(slot(baby, place)).a, 0.5f) << skin;
     EXPECT_EQ(other.skeleton().color_of(slot(other, place)).a, 1) << skin;
   }
+  // What was read from the files is shared all the same.
+  baby.set_animation("hanging_start");
+  other.set_animation("hanging_start");
+  EXPECT_EQ(baby.get_current(), other.get_current());
 }
 
 TEST_F(Baby, CallsBackOnceAndKeepsThreeAnimations) {

@@ -75,7 +75,9 @@ void apply_to_slots(const Animation& animation, Skeleton& skeleton, float time, 
   for (const DeformTimeline& timeline : animation.deforms) {
     Slot& slot = skeleton.slots[timeline.target];
     const auto at = locate(timeline.keys, time);
-    if (!at || slot.attachment != timeline.attachment) continue;
+    if (!at || slot.attachment != skeleton.data().skins[timeline.skin].find(timeline.attachment)) {
+      continue;
+    }
     slot.deform.resize(at->from->size(), {0, 0});
     for (std::size_t i = 0; i < slot.deform.size(); ++i) {
       slot.deform[i] = blend(slot.deform[i], blend((*at->from)[i], (*at->to)[i], at->part), weight);

@@ -38,12 +38,13 @@ struct Timeline {
   std::vector<Key<Value>> keys;
 };
 
-/// Offsets of the vertices, which count while the slot shows that attachment.
+/// Offsets of the vertices, which count while the slot shows that attachment of that skin.
 struct DeformTimeline : Timeline<std::vector<Vec2>> {
-  const Attachment* attachment = nullptr;
+  std::size_t skin = 0;
+  AttachmentKey attachment{};
 };
 
-/// Belongs to the skeleton data that it was read for.
+/// Belongs to the skeleton data that it was read for, and to any copy of that data.
 struct Animation {
   std::string name;
   float duration = 0;  ///< In seconds.

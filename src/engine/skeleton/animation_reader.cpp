@@ -95,11 +95,13 @@ class AnimationReader {
   }
 
   void read_deforms(const std::string& skin_name, const Json& slots) {
-    const Skin& skin = data_.skins[require(data_.skins, "Skin", skin_name)];
+    const std::size_t skin_index = require(data_.skins, "Skin", skin_name);
+    const Skin& skin = data_.skins[skin_index];
     for_each_member(slots, [&](const std::string& slot_name, const Json& attachments) {
       const std::size_t slot = require(data_.slots, "Slot", slot_name);
       for_each_member(attachments, [&](const std::string& name, const Json& keys) {
-        const Attachment* attachment = skin.find(require_key(slot, name));
+        const AttachmentKey attachment_key = require_key(slot, name);
+        const Attachment* attachment = skin.find(attachment_key);
         if (!attachment) throw SkeletonError("Attachment not found: " + name);
         const auto offsets = [&](const Json& key) {
           std::vector<Vec2> points = to_points(key.at(1), scale_);
@@ -107,7 +109,8 @@ class AnimationReader {
           points.resize(attachment->vertices.size(), {0, 0});
           return points;
         };
-        animation_.deforms.push_back({{slot, read_keys(keys, 1, offsets)}, attachment});
+        animation_.deforms.push_back(
+            {{slot, read_keys(keys, 1, offsets)}, skin_index, attachment_key});
       });
     });
   }

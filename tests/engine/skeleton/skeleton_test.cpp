@@ -144,6 +144,12 @@ TEST_F(SkeletonTest, TimelinesFollowTheirCurves) {
   EXPECT_THAT(arm.scale, IsAt(2, 2));
   EXPECT_THAT(skeleton.world_vertex(skeleton.slots[2], 1), IsAt(8, 0));
   EXPECT_THAT(skeleton.draw_order, ElementsAre(1, 2, 0));
+
+  // It fits a copy of the data as well, such as each figure has of its own.
+  const SkeletonData copy = data;
+  Skeleton twin{copy};
+  animation.apply(twin, 1.375f);
+  EXPECT_THAT(twin.world_vertex(twin.slots[2], 1), IsAt(8, 0));
 }
 
 TEST_F(SkeletonTest, ErrorsNameTheFileAndTheItem) {
