@@ -39,16 +39,6 @@ using Millis = std::chrono::duration<double, std::milli>;
 
 constexpr Vec2 screen{1280, 720};
 
-constexpr std::string_view every_scene[] = {
-    scene_names::menu,           scene_names::hub,
-    scene_names::care,           scene_names::diaper_closeup,
-    scene_names::feeding,        scene_names::feeding_closeup,
-    scene_names::doctor,         scene_names::dress_up,
-    scene_names::playroom,       scene_names::playroom_closeup,
-    scene_names::puzzle_chooser, scene_names::block_puzzle,
-    scene_names::missing_piece,  scene_names::sudoku,
-    scene_names::memory_pairs};
-
 double median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.empty() ? 0 : values[values.size() / 2];
@@ -179,7 +169,7 @@ int launch() {
 
   // From here on the clock need not be real.
   const Rect area = engine.screen().content;
-  for (const std::string_view name : every_scene) {
+  for (const std::string_view name : scene_names::all) {
     if (!scenes.go_to(name, 300ms)) continue;
     for (int i = 0; i < 240; ++i) {
       const Vec2 at =
@@ -280,7 +270,7 @@ int bench() {
       std::max(change(game, scene_names::menu), change(game, scene_names::hub));
   row(scene_names::hub, hub_frame, hub_first, hub_second, hub_work);
 
-  for (const std::string_view name : every_scene) {
+  for (const std::string_view name : scene_names::all) {
     if (name == scene_names::menu || name == scene_names::hub) continue;
     if (!game.engine().scenes().has(name)) {
       fmt::print("{:<30} {:>10}\n", name, "absent");

@@ -20,4 +20,10 @@ inline constexpr std::string_view missing_piece = "minigame_missing_piece";
 inline constexpr std::string_view sudoku = "minigame_sudoku";
 inline constexpr std::string_view memory_pairs = "minigame_mark_objects";
 
+/// Every scene of the game, the menu first.
+inline constexpr std::string_view all[] = {
+    menu,          hub,      care,        diaper_closeup,   feeding,        feeding_closeup,
+    doctor,        dress_up, playroom,    playroom_closeup, puzzle_chooser, block_puzzle,
+    missing_piece, sudoku,   memory_pairs};
+
 }  // namespace nidrello::scene_names

@@ -5,21 +5,8 @@
 #include "core/scene_names.hpp"
 
 namespace nidrello {
-namespace {
 
-constexpr std::string_view every_scene[] = {
-    scene_names::menu,           scene_names::hub,
-    scene_names::care,           scene_names::diaper_closeup,
-    scene_names::feeding,        scene_names::feeding_closeup,
-    scene_names::doctor,         scene_names::dress_up,
-    scene_names::playroom,       scene_names::playroom_closeup,
-    scene_names::puzzle_chooser, scene_names::block_puzzle,
-    scene_names::missing_piece,  scene_names::sudoku,
-    scene_names::memory_pairs};
-
-}  // namespace
-
-const std::span<const std::string_view> RandomPlayer::scenes = every_scene;
+const std::span<const std::string_view> RandomPlayer::scenes = scene_names::all;
 
 bool RandomPlayer::back_to_menu(int presses) {
   lift_all();
