@@ -13,7 +13,7 @@ struct DebugLine {
 };
 
 /// Writes only in debug builds. A library's tag is in upper case and gives "TAG (time): message";
-/// any other gives "Tag: (time): message".
+/// one that ends in "(" gives "tag(time): message"; any other gives "Tag: (time): message".
 class DebugLog : public Owner {
  public:
   DebugLog(Engine& engine, const Settings& settings);

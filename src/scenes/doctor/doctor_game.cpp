@@ -208,8 +208,12 @@ void DoctorGame::cool_down() {
 
 // Hints and the end
 
-void DoctorGame::hint_tool() {
+void DoctorGame::on_hint_time() {
   note("hint tools " + std::string{active_tool.value_or("none")});
+  ActivityGame::on_hint_time();
+}
+
+void DoctorGame::hint_tool() {
   const struct {
     const char* name;
     bool cured;

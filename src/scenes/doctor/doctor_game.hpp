@@ -64,6 +64,7 @@ class DoctorGame : public ActivityGame {
   void finish_lotion();
   void finish_wipe();
   void clean_mouth();
+  void on_hint_time() override;
   void hint_tool() override;
   void on_bar_full() override;
   void on_win() override;

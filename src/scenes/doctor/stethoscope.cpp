@@ -1,5 +1,7 @@
 #include "scenes/doctor/stethoscope.hpp"
 
+#include <fmt/format.h>
+
 #include "core/ui_effects.hpp"
 #include "scenes/doctor/doctor_game.hpp"
 #include "scenes/doctor/pictures.hpp"
@@ -130,8 +132,8 @@ void Stethoscope::carry(Vec2 finger) {
   const Vec2 place = finger - offset_ - position();
   if (least_x < place.x && place.x < most_x) large_.x = place.x;
   large_.y = place.y;
-  doctor_.note("tx " + std::to_string(place.x));
-  doctor_.note("ty " + std::to_string(place.y));
+  doctor_.note(fmt::format("tx {}", place.x));
+  doctor_.note(fmt::format("ty {}", place.y));
   if (chest.contains(large_.position())) listen_to_chest();
 }
 

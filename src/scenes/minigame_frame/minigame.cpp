@@ -21,6 +21,10 @@ void Minigame::add_close_button(float at_y, Callback pressed) {
 
 void Minigame::on_back_button_pressed() {
   note("onBackButtonPressed " + std::string{title_});
+  press_close_button();
+}
+
+void Minigame::press_close_button() {
   if (close_ && close_->visible && close_->clickable) close_->press();
 }
 

@@ -38,6 +38,7 @@ class Minigame : public DisplayObject {
   Minigame(Game& game, std::string_view title, Layers layers);
 
   void add_close_button(float at_y, Callback pressed);
+  void press_close_button();  ///< Unless it is hidden or marked.
 
  private:
   std::string_view title_;

@@ -10,19 +10,24 @@ namespace {
 struct Names {
   std::string_view scene;
   std::string_view folder;
+  std::string_view log_tag;
 };
 
 constexpr Names names[] = {
-    {scene_names::block_puzzle, "full_square"},
-    {scene_names::missing_piece, "missing_piece"},
-    {scene_names::sudoku, "sudoku"},
-    {scene_names::memory_pairs, "mark_all"},
+    {scene_names::block_puzzle, "full_square", "minigame_block_puzzle("},
+    {scene_names::missing_piece, "missing_piece", "minigame missing piece"},
+    {scene_names::sudoku, "sudoku", scene_names::sudoku},
+    {scene_names::memory_pairs, "mark_all", scene_names::memory_pairs},
 };
 
 }  // namespace
 
 std::string_view scene_name(Puzzle puzzle) {
   return names[index_of(puzzle)].scene;
+}
+
+std::string_view log_tag(Puzzle puzzle) {
+  return names[index_of(puzzle)].log_tag;
 }
 
 std::string picture_file(Puzzle puzzle, std::string_view name) {

@@ -22,6 +22,9 @@ constexpr std::size_t index_of(Puzzle puzzle) {
 
 std::string_view scene_name(Puzzle puzzle);
 
+/// What its lines in the debug log begin with; two of the four differ from the scene's name.
+std::string_view log_tag(Puzzle puzzle);
+
 /// The path of a picture in the puzzle's folder.
 std::string picture_file(Puzzle puzzle, std::string_view name);
 

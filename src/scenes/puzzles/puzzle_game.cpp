@@ -76,6 +76,11 @@ void PuzzleGame::on_close() {
            solved_ ? SceneParams{UnlockGame{puzzle_}} : SceneParams{});
 }
 
+void PuzzleGame::on_back_button_pressed() {
+  note(fmt::format("onBackButtonPressed {}", scene_name(puzzle_)));
+  press_close_button();
+}
+
 void PuzzleGame::log_destroy() const {
   note(fmt::format("destroy {}", scene_name(puzzle_)));
 }

@@ -10,6 +10,9 @@ inline constexpr Duration intro_step = 100ms;
 
 /// The frame of the four puzzles: their backdrop, the drag, the stars, and the way back.
 class PuzzleGame : public Board {
+ public:
+  void on_back_button_pressed() override;
+
  protected:
   /// A piece that waits over its shadow to be taken.
   struct LoosePiece {
@@ -29,7 +32,7 @@ class PuzzleGame : public Board {
     Callback missed;   ///< or anywhere else.
   };
 
-  PuzzleGame(Game& game, Puzzle puzzle) : Board(game, scene_name(puzzle)), puzzle_(puzzle) {}
+  PuzzleGame(Game& game, Puzzle puzzle) : Board(game, log_tag(puzzle)), puzzle_(puzzle) {}
 
   std::string file(std::string_view name) const { return picture_file(puzzle_, name); }
   void add_background(std::string_view name);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/app.hpp"
@@ -135,6 +136,16 @@ TEST(Doctor, IsWonInAnyOrderOnTheNarrowestAndWidestScreens) {
     EXPECT_FALSE(game.doctor().baby().mouth_stain);
     game.win();
   }
+}
+
+// The tool in use goes to the log at every hint time, also when it holds the hint back.
+TEST(Doctor, EveryHintTimeLogsTheToolInUse) {
+  Patient patient{{.debug = true}};
+  patient.open_chooser();
+  patient.wait(6s);
+  EXPECT_THAT(
+      patient.log(),
+      testing::Contains(testing::MatchesRegex("Minigame doctor: [(][0-9]+[)]: hint tools syrup")));
 }
 
 TEST(Doctor, TheBackKeyLeavesWhileABottleBounces) {

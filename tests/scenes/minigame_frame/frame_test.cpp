@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/app.hpp"
@@ -114,6 +116,45 @@ TEST(Frame, TheBarsTrackIsNoDarkStrip) {
     for (float x = edges.left + 10; x < edges.right; x += 40) {
       const Color seen = game.pixel(capture, {x, edges.bottom - 1});
       EXPECT_GT(seen.r + seen.g + seen.b, 1.5f) << screen.x << "x" << screen.y << " at " << x;
+    }
+  }
+}
+
+// Each scene writes under its own title, and the rooms name each picture of their layout as the
+// file gives it.
+TEST(Frame, EachSceneLogsUnderItsOwnTitle) {
+  const struct {
+    std::string_view scene, title;
+    std::vector<std::string> messages;  // Patterns.
+  } scenes[] = {
+      {scene_names::feeding,
+       "Minigame feeding",
+       {"/.+[.]png", "onBackButtonPressed Minigame feeding"}},
+      {scene_names::dress_up, "Minigame dress up", {"/.+[.]png"}},
+      {scene_names::playroom,
+       "Minigame playroom",
+       {"/.+[.]png", "hint tools none", "not cured train_cured",
+        "onBackButtonPressed Minigame playroom"}},
+      {scene_names::doctor,
+       "Minigame doctor",
+       {"hint tools none", "not cured syrup_cured", "onBackButtonPressed Minigame doctor"}},
+      {scene_names::feeding_closeup,
+       "Minigame_feeding_closeup",
+       {"onBackButtonPressed Minigame_feeding_closeup"}},
+      {scene_names::playroom_closeup,
+       "Minigame_playroom_closeup",
+       {"onBackButtonPressed Minigame_playroom_closeup"}},
+  };
+  for (const auto& [scene, title, messages] : scenes) {
+    Harness game{{.debug = true}};
+    ASSERT_TRUE(game.go_to(scene));
+    game.wait(6s);
+    game.back();
+    game.wait(500ms);
+    for (const std::string& message : messages) {
+      EXPECT_THAT(game.log(), testing::Contains(testing::MatchesRegex(
+                                  fmt::format("{}: [(][0-9]+[)]: {}", title, message))))
+          << scene;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/app.hpp"
@@ -242,6 +243,36 @@ TEST(Puzzles, LeavingOneUnsolvedChangesNothing) {
   }
   EXPECT_EQ(game.heard("all_particles"), 0);
   expect_clean(game);
+}
+
+// Each puzzle writes under its own prefix, which is not always its scene's name.
+TEST(Puzzles, EachLogsUnderItsOwnPrefix) {
+  const struct {
+    Puzzle puzzle;
+    std::string_view prefix;
+    bool logs_destroy;
+  } puzzles[] = {
+      {Puzzle::block_puzzle, "minigame_block_puzzle[(]", false},
+      {Puzzle::missing_piece, "minigame missing piece: [(]", false},
+      {Puzzle::sudoku, "minigame_sudoku: [(]", true},
+      {Puzzle::mark_objects, "minigame_mark_objects: [(]", true},
+  };
+  for (const auto& [puzzle, prefix, logs_destroy] : puzzles) {
+    Harness game{{.debug = true}};
+    ASSERT_TRUE(game.go_to(scene_names::puzzle_chooser));
+    ASSERT_TRUE(game.go_to(scene_name(puzzle)));
+    game.back();
+    ASSERT_TRUE(game.wait_for_scene(scene_names::puzzle_chooser, 1s));
+    game.wait(500ms);
+    const auto line = [&](std::string_view message) {
+      return testing::Contains(
+          testing::MatchesRegex(fmt::format("{}[0-9]+[)]: {}", prefix, message)));
+    };
+    EXPECT_THAT(game.log(), line(fmt::format("onBackButtonPressed {}", scene_name(puzzle))));
+    if (logs_destroy) {
+      EXPECT_THAT(game.log(), line(fmt::format("destroy {}", scene_name(puzzle))));
+    }
+  }
 }
 
 TEST(Puzzles, ComingFromTheHubStartsOver) {
