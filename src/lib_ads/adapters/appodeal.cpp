@@ -68,7 +68,9 @@ class Appodeal : public PluginAdapter {
   }
 
   void hide(AdKind kind, const AdUnit& /*hook*/) override {
-    if (kind == AdKind::banner) send({"hide", {banner_type}});
+    if (kind != AdKind::banner) return;
+    note("hide_banner");
+    send({"hide", {banner_type}});
   }
 
  private:
