@@ -9,6 +9,7 @@ namespace nidrello::ads {
 namespace {
 
 constexpr const char* tag = "LIB_ADS_UTILS";
+constexpr const char* separator = "----------------------------------------";
 
 }  // namespace
 
@@ -33,7 +34,9 @@ void AdUtils::log(std::string_view category, std::string_view action,
   if (settings().debug) {
     Json record{{"category", category}, {"action", action}};
     if (label) record["label"] = *label;
+    game_.log.plain(separator);
     dump(record, "LIB_ADS_UTILS.log");
+    game_.log.plain(separator);
   }
   game_.analytics.log_event(category, action, label);
 }

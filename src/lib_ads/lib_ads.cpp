@@ -272,9 +272,30 @@ void LibAds::set_preload_timer(AdType type, std::optional<Duration> delay) {
 
 // For developers
 
+namespace {
+
+/// The parameters that were given, as the debug log shows them; times in seconds.
+Json describe(const DebugParams& params) {
+  Json given = Json::object();
+  const auto seconds = [](Duration time) { return std::chrono::duration<double>(time).count(); };
+  if (params.download_settings_url) given["download_settings_url"] = *params.download_settings_url;
+  if (params.get_remote_settings_disabled) given["get_remote_settings_disabled"] = true;
+  if (params.skip_simulator_check) given["skip_simulator_check"] = true;
+  if (const auto time = params.interstitial_preload_after_time)
+    given["interstitial_preload_after_time"] = seconds(*time);
+  if (const auto time = params.video_preload_after_time)
+    given["video_preload_after_time"] = seconds(*time);
+  if (const auto time = params.min_time_between_ads) given["min_time_between_ads"] = seconds(*time);
+  if (params.change_scene_max_counter)
+    given["change_scene_max_counter"] = *params.change_scene_max_counter;
+  return given;
+}
+
+}  // namespace
+
 void LibAds::set_debug_params(const DebugParams& params) {
   if (!build().debug) return;
-  note("WARNING: lib_ads_v2 set_debug_params:");
+  utils_.dump(describe(params), "WARNING: lib_ads_v2 set_debug_params:");
   if (params.download_settings_url) debug_.download_settings_url = params.download_settings_url;
   if (params.change_scene_max_counter)
     debug_.change_scene_max_counter = params.change_scene_max_counter;

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -325,6 +327,94 @@ TEST(Adapters, ADebugLogNamesNoAccount) {
     EXPECT_THAT(game.log(), testing::Contains(testing::HasSubstr("LIB_ADS_"))) << key;
     EXPECT_THAT(game.log(), testing::Each(testing::Not(testing::HasSubstr("SECRET")))) << key;
     expect_clean(game);
+  }
+}
+
+TEST(Adapters, WriteTheDebugLinesOfTheirOwnSteps) {
+  using Act = std::function<void(PluginAdapter&)>;
+  struct Lines {
+    const char *key, *target;
+    std::set<std::string, std::less<>> withheld;
+    Act act;
+    std::vector<std::string> said, unsaid = {};
+  };
+  const auto system = [](PluginAdapter& a, std::initializer_list<SystemEvent> events) {
+    for (const SystemEvent event : events) a.on_system_event(event);
+  };
+  const Lines cases[] = {
+      {"admob",
+       "play",
+       {"SetDebugMode", "set_test_devices", "destroy_banner", "load_native_ad", "show_native_ad"},
+       [&](PluginAdapter& a) {
+         a.destroy_banner(hook);
+         a.load(native_ad, hook);
+         a.show(native_ad, hook);
+         system(a, {SystemEvent::suspend, SystemEvent::resume});
+       },
+       {"init", "destroy_banner", "admob.destroy_banner not implemented", "load_native_ad",
+        "load_native_ad: no native ads implementation",
+        "show_native_ad: no native ads implementation", "pause_admob true", "pause_admob false",
+        "is_rewarded_video_ready_check_async: false"},
+       {"SetDebugMode not implemented", "set_test_devices not implemented"}},
+      {"vungle",
+       "itunes",
+       {},
+       [&](PluginAdapter& a) {
+         a.load(interstitial, hook);
+         system(a, {SystemEvent::exit});
+       },
+       {"load_interstitial", "cancel timer interstitial", "start timer interstitial",
+        "cancel all check timers"}},
+      {"chartboost",
+       "play",
+       {},
+       [&](PluginAdapter& a) {
+         a.show(interstitial, hook);
+         system(a, {SystemEvent::suspend, SystemEvent::exit});
+       },
+       {"show_interstitial", "show_interstitial false", "pause_chartboost true",
+        "destroy chartboost"}},
+      {"inmobi",
+       "play",
+       {"load_banner"},
+       [](PluginAdapter& a) { a.load(banner, hook); },
+       {"gdpr: 0", "load_banner", "load_banner not implemented"}},
+      {"adcolony", "play", {}, [](PluginAdapter&) {}, {"Convert zones to table"}},
+      {"appodeal",
+       "play",
+       {},
+       [](PluginAdapter& a) {
+         a.load(banner, hook);
+         for (const AdKind kind : {banner, interstitial, rewarded_video}) a.show(kind, hook);
+       },
+       {"supported ad types:    [1] => interstitial", "banner not available - load",
+        "banner not available - show", "interstitial not available",
+        "rewardedVideo not available"}},
+      {"applovin",
+       "play",
+       {},
+       [&](PluginAdapter& a) { system(a, {SystemEvent::resume}); },
+       {},
+       {"onSystemEvent: applicationResume"}},
+  };
+  for (const Lines& lines : cases) {
+    SCOPED_TRACE(lines.key);
+    Harness game{{.target = lines.target, .debug = true, .settings = [](Settings& s) {
+                    s.ads_provider_mode.reset();
+                  }}};
+    game.start();
+    game.engine().scenes().remove("menu");
+    game.stand_ins().find<AdNetworks>()->withheld = lines.withheld;
+    const auto adapter = make_adapter(lines.key, game.app().lib_ads().utils());
+    InitParams params{hook};
+    params.kinds = {interstitial};
+    adapter->init(params);
+    lines.act(*adapter);
+    game.wait(50ms);
+    for (const std::string& line : lines.said)
+      EXPECT_THAT(game.log(), testing::Contains(testing::EndsWith(line)));
+    for (const std::string& line : lines.unsaid)
+      EXPECT_THAT(game.log(), testing::Each(testing::Not(testing::EndsWith(line))));
   }
 }
 

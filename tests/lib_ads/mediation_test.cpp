@@ -367,6 +367,18 @@ TEST(SimulatedAds, AFakeVideoPaysUnlessItIsClosed) {
   expect_clean(game);
 }
 
+TEST(LibAds, DebugParametersArePrintedAsGiven) {
+  Harness game{{.target = "play", .debug = true}};
+  game.start();
+  game.app().lib_ads().set_debug_params(
+      {.min_time_between_ads = 30s, .change_scene_max_counter = 3});
+  EXPECT_THAT(game.log(),
+              testing::IsSupersetOf({
+                  "WARNING: lib_ads_v2 set_debug_params:    [change_scene_max_counter] => 3",
+                  "WARNING: lib_ads_v2 set_debug_params:    [min_time_between_ads] => 30",
+              }));
+}
+
 TEST(LibAds, TheRunningTargetRequestsAndLoadsNothing) {
   Harness game{{.ads_fill = true}};
   ASSERT_TRUE(enter_from_hub(game, Activity::puzzles));

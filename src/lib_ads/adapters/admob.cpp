@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/game.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/adapters/networks.hpp"
@@ -34,10 +36,13 @@ class AdMob : public PluginAdapter {
   void on_system_event(SystemEvent event) override {
     PluginAdapter::on_system_event(event);
     if (event == SystemEvent::exit) command("on_destroy");
-    if (event == SystemEvent::suspend) command("on_pause");
+    if (event == SystemEvent::suspend) pause_admob(true);
     if (event == SystemEvent::resume) {
-      command("on_resume");
-      ask_later("is_video_loaded", [this](bool loaded) { rewarded_video_preloaded_ = loaded; });
+      pause_admob(false);
+      ask_later("is_video_loaded", [this](bool loaded) {
+        note(fmt::format("is_rewarded_video_ready_check_async: {}", loaded));
+        rewarded_video_preloaded_ = loaded;
+      });
     }
   }
 
@@ -45,6 +50,11 @@ class AdMob : public PluginAdapter {
   void start(const InitParams& params) override {
     PluginAdapter::start(params);
     call_plugin("set_test_devices", Json::array({utils().get_test_devices()}));
+  }
+
+  void pause_admob(bool on) {
+    note(fmt::format("pause_admob {}", on));
+    command(on ? "on_pause" : "on_resume");
   }
 
   void send_load(AdKind kind, const AdUnit& hook) override {
@@ -101,6 +111,12 @@ std::unique_ptr<PluginAdapter> make_admob(AdUtils& utils) {
                   {"show_native_ad"}},
       .destroys_banners = true,
       .caches_readiness = true,
+      .missing_lines =
+          {
+              {"destroy_banner", "admob.destroy_banner not implemented"},
+              {"load_native_ad", "load_native_ad: no native ads implementation"},
+              {"show_native_ad", "show_native_ad: no native ads implementation"},
+          },
       .answers = Answers::standard()
                      .with_banners()
                      .renamed(native_type::rewarded, "clicked", "left_app")

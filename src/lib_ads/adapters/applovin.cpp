@@ -11,6 +11,7 @@ std::unique_ptr<PluginAdapter> make_applovin(AdUtils& utils) {
       .after_init = {{"set_test_mode", {test_mode}}},
       .interstitial = Serving{{"load_interstitial", {sid}}, {"show_interstitial"}},
       .rewarded_video = Serving{{"load_video", {sid}}, {"show_video"}, Call{"is_video_loaded"}},
+      .logs_system_events = false,
       .answers = Answers::standard()
                      .renamed(native_type::interstitial, "opened", "displayed")
                      .without(native_type::rewarded, "show_video_aborted")

@@ -18,16 +18,24 @@ const Arg interstitial_type{[](const CallSource&) { return Json(interstitial); }
 const Arg rewarded_type{[](const CallSource&) { return Json(rewarded); }};
 const Arg position{[](const CallSource& s) { return Json{{"yAlign", arg::edge.value(s)}}; }};
 
+/// Null when the hooks name none of the three.
+Json supported_types(const InitParams& params) {
+  Json types;
+  for (const auto& [kind, type] : {std::pair{AdKind::banner, banner},
+                                   {AdKind::interstitial, interstitial},
+                                   {AdKind::rewarded_video, rewarded}}) {
+    if (std::ranges::count(params.kinds, kind) > 0) types.push_back(type);
+  }
+  return types;
+}
+
 const Arg options{[](const CallSource& s) {
   if (!s.params.pid) return Json();
   Json record{{"appKey", *s.params.pid},
               {"testMode", arg::test_mode.value(s)},
               {"autoCacheAds", auto_cache}};
-  for (const auto& [kind, type] : {std::pair{AdKind::banner, banner},
-                                   {AdKind::interstitial, interstitial},
-                                   {AdKind::rewarded_video, rewarded}}) {
-    if (std::ranges::count(s.params.kinds, kind) > 0) record["supportedAdTypes"].push_back(type);
-  }
+  if (Json types = supported_types(s.params); !types.is_null())
+    record["supportedAdTypes"] = std::move(types);
   return record;
 }};
 
@@ -60,15 +68,32 @@ class Appodeal : public PluginAdapter {
   }
 
   void hide(AdKind kind, const AdUnit& /*hook*/) override {
-    if (kind == AdKind::banner) send({"hide", {banner_type}});
+    if (kind != AdKind::banner) return;
+    note("hide_banner");
+    send({"hide", {banner_type}});
   }
 
  private:
+  void start(const InitParams& params) override {
+    if (params.pid) utils().dump(supported_types(params), "supported ad types:");
+    PluginAdapter::start(params);
+  }
+
+  std::string not_ready_line(AdKind kind) const override {
+    if (kind == AdKind::banner) return "banner not available - show";
+    return kind == AdKind::rewarded_video ? "rewardedVideo not available"
+                                          : "interstitial not available";
+  }
+
   void send_load(AdKind kind, const AdUnit& hook) override {
     if (!auto_cache) return PluginAdapter::send_load(kind, hook);
     if (kind == AdKind::banner) {
       const bool loaded = ask({"isLoaded", {banner_type, position}}, hook);
-      if (loaded) show(kind, hook);
+      if (loaded) {
+        show(kind, hook);
+      } else {
+        note("banner not available - load");
+      }
       answer_preload(AdEventName::banner_event, loaded);
     } else if (kind == AdKind::interstitial) {
       answer_preload(AdEventName::interstitial_event, ask({"isLoaded", {interstitial_type}}));
@@ -103,6 +128,7 @@ std::unique_ptr<PluginAdapter> make_appodeal(AdUtils& utils) {
       .rewarded_video = Serving{{"load", {rewarded_type}},
                                 {"show", {rewarded_type}},
                                 Call{"isLoaded", {rewarded_type}}},
+      .logs_system_events = false,
       .init_logged = Network::Logged::with_ids,
       .answers = answers(),
   };

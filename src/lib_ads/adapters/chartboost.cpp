@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/engine.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/adapters/networks.hpp"
@@ -10,12 +12,25 @@ class Chartboost : public PluginAdapter {
   using PluginAdapter::PluginAdapter;
 
   void on_system_event(SystemEvent event) override {
-    if (event == SystemEvent::suspend) command("on_pause");
-    if (event == SystemEvent::resume) command("on_resume");
-    if (event == SystemEvent::exit) command("destroy");
+    if (event == SystemEvent::suspend || event == SystemEvent::resume) {
+      const bool pause = event == SystemEvent::suspend;
+      note(fmt::format("pause_chartboost {}", pause));
+      command(pause ? "on_pause" : "on_resume");
+    }
+    if (event == SystemEvent::exit) {
+      note("destroy chartboost");
+      command("destroy");
+    }
   }
 
  private:
+  void send_show(AdKind kind, const AdUnit& hook) override {
+    if (kind != AdKind::interstitial) return PluginAdapter::send_show(kind, hook);
+    const bool loaded = ask(*network().interstitial->ready, hook);
+    note(fmt::format("show_interstitial {}", loaded));
+    if (loaded) send(network().interstitial->show, {hook});
+  }
+
   // Not every native side has rewarded videos; the waterfall must not wait for one that has none.
   void send_load(AdKind kind, const AdUnit& hook) override {
     if (kind != AdKind::rewarded_video || plugin_offers("load_video"))

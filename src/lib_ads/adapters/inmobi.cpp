@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/io/json.hpp"
 #include "lib_ads/adapters/networks.hpp"
 
@@ -7,6 +9,17 @@ namespace {
 const Arg account{
     [](const CallSource& s) { return Json(s.utils.settings().ad_accounts.inmobi_account_id); }};
 const Arg gdpr_number{[](const CallSource& s) { return Json(s.utils.gdpr_request ? 1 : 0); }};
+
+class InMobi : public PluginAdapter {
+ public:
+  using PluginAdapter::PluginAdapter;
+
+ private:
+  void start(const InitParams& params) override {
+    note(fmt::format("gdpr: {}", utils().gdpr_request ? 1 : 0));
+    PluginAdapter::start(params);
+  }
+};
 
 }  // namespace
 
@@ -22,9 +35,10 @@ std::unique_ptr<PluginAdapter> make_inmobi(AdUtils& utils) {
       .rewarded_video = Serving{{"load_video", {needs(pid)}},
                                 {"show_video", {needs(pid)}},
                                 Call{"is_video_loaded", {needs(pid)}}},
+      .missing_lines = optional_banner_lines(),
       .answers = Answers::standard().with_banners(),
   };
-  return std::make_unique<PluginAdapter>(utils, std::move(network));
+  return std::make_unique<InMobi>(utils, std::move(network));
 }
 
 }  // namespace nidrello::ads

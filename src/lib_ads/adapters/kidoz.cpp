@@ -25,6 +25,7 @@ std::unique_ptr<PluginAdapter> make_kidoz(AdUtils& utils) {
       .init = {"init", {needs(pid), needs(sid)}},
       .interstitial = Serving{{"load_interstitial"}, {"show_interstitial"}},
       .rewarded_video = Serving{{"load_video"}, {"show_video"}, Call{"is_video_loaded"}},
+      .logs_system_events = false,
       .init_logged = Network::Logged::with_ids,
       .answers =
           {

@@ -12,6 +12,7 @@ std::unique_ptr<PluginAdapter> make_mytarget(AdUtils& utils) {
       .interstitial = Serving{{"load_interstitial", {needs(sid)}}, {"show_interstitial"}},
       .rewarded_video = Serving{{"load_video", {needs(sid)}}, {"show_video"}},
       .caches_readiness = true,
+      .missing_lines = optional_banner_lines(),
       .answers = Answers::standard().with_banners(),
   };
   return std::make_unique<PluginAdapter>(utils, std::move(network));

@@ -30,3 +30,15 @@ const Arg absent{[](const CallSource&) { return Json(); }};
 const Arg no{[](const CallSource&) { return Json(false); }};
 
 }  // namespace nidrello::ads::arg
+
+namespace nidrello::ads {
+
+std::map<std::string_view, std::string_view> optional_banner_lines() {
+  return {
+      {"load_banner", "load_banner not implemented"},
+      {"show_banner", "show_banner not implemented"},
+      {"hide_banner", "hide_banner not implemented"},
+  };
+}
+
+}  // namespace nidrello::ads

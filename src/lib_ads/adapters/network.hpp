@@ -73,6 +73,10 @@ struct Network {
   /// Readiness of the rewarded video is remembered from the answers, not asked of the plugin.
   bool caches_readiness = false;
 
+  /// What the debug log says when the plugin lacks one of these operations; the others go unsaid.
+  std::map<std::string_view, std::string_view> missing_lines;
+  bool logs_system_events = true;
+
   Logged init_logged = Logged::always;
   Logged loads_logged = Logged::with_ids;
   Logged shows_logged = Logged::always;
@@ -80,5 +84,8 @@ struct Network {
 
   Answers answers = Answers::standard();
 };
+
+/// The debug lines of a plugin that may lack the banner operations.
+std::map<std::string_view, std::string_view> optional_banner_lines();
 
 }  // namespace nidrello::ads

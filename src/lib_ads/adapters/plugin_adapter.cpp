@@ -89,8 +89,9 @@ Json PluginAdapter::send(const Call& call, const InitParams& params, const Json&
     args.insert(args.begin(), command->second.operation);
     return engine().plugins().call(bridge_, network_.bridge->function, finished(std::move(args)));
   }
-  if (has_plugin() && !call.operation.empty() && !plugin_offers(call.operation)) {
-    note(fmt::format("{} not implemented", call.operation));
+  if (!call.operation.empty() && !plugin_offers(call.operation)) {
+    const auto missing = network_.missing_lines.find(call.operation);
+    if (missing != network_.missing_lines.end()) note(missing->second);
   }
   return call_plugin(call.operation, finished(arguments(call, params)));
 }
@@ -149,6 +150,7 @@ const std::optional<Serving>& PluginAdapter::serving(AdKind kind) const {
 
 void PluginAdapter::load(AdKind kind, const AdUnit& hook) {
   if (!serves(kind)) return;
+  note_operation(kind, "load");
   const bool has_ids = complete(serving(kind)->load, {hook});
   if (has_ids || network_.loads_logged == Network::Logged::always) log_step(kind, "load");
   if (has_ids) send_load(kind, hook);
@@ -160,6 +162,7 @@ void PluginAdapter::send_load(AdKind kind, const AdUnit& hook) {
 
 void PluginAdapter::show(AdKind kind, const AdUnit& hook) {
   if (!serves(kind)) return;
+  note_operation(kind, "show");
   const bool has_ids = complete(serving(kind)->show, {hook});
   const bool logged = kind != AdKind::banner && kind != AdKind::native_ad &&
                       (has_ids || network_.shows_logged == Network::Logged::always);
@@ -175,16 +178,23 @@ void PluginAdapter::send_show(AdKind kind, const AdUnit& hook) {
   if (ready) {
     send(how.show, {hook});
   } else {
-    note(kind == AdKind::rewarded_video ? "Rewarded not ready" : "not available");
+    note(not_ready_line(kind));
   }
 }
 
+std::string PluginAdapter::not_ready_line(AdKind kind) const {
+  return kind == AdKind::rewarded_video ? "Rewarded not ready" : "not available";
+}
+
 void PluginAdapter::hide(AdKind kind, const AdUnit& /*hook*/) {
-  if (kind == AdKind::banner && serves(kind)) send({"hide_banner"});
+  if (kind != AdKind::banner || !serves(kind)) return;
+  note("hide_banner");
+  send({"hide_banner"});
 }
 
 void PluginAdapter::destroy_banner(const AdUnit& hook) {
   if (network_.destroys_banners) {
+    note("destroy_banner");
     send({"destroy_banner"});
   } else {
     hide(AdKind::banner, hook);
@@ -193,12 +203,14 @@ void PluginAdapter::destroy_banner(const AdUnit& hook) {
 
 bool PluginAdapter::is_rewarded_video_ready(const AdUnit& hook) {
   if (!network_.rewarded_video) return false;
+  note("is_rewarded_video_ready");
   if (!network_.caches_readiness) return ask(network_.rewarded_video->ready.value(), hook);
   note(fmt::format("is_rewarded_video_ready: {}", rewarded_video_preloaded_));
   return rewarded_video_preloaded_;
 }
 
 void PluginAdapter::on_system_event(SystemEvent event) {
+  if (!network_.logs_system_events) return;
   constexpr const char* names[] = {"Start", "Suspend", "Resume", "Exit"};
   note(fmt::format("onSystemEvent: application{}", names[static_cast<int>(event)]));
 }
@@ -271,9 +283,14 @@ void PluginAdapter::log_action(std::string_view action) const {
 void PluginAdapter::log_step(AdKind kind, std::string_view step) const {
   const std::string_view names[] = {"banner",   "interstitial", network_.video_logged_as,
                                     "rewarded", "panel",        "native_ad"};
-  const std::string action = fmt::format("{}_{}", names[static_cast<int>(kind)], step);
-  note(action);
-  log_action(action);
+  log_action(fmt::format("{}_{}", names[static_cast<int>(kind)], step));
+}
+
+// Every operation of the contract begins its debug lines with its own name.
+void PluginAdapter::note_operation(AdKind kind, std::string_view step) const {
+  constexpr const char* names[] = {"banner",         "interstitial", "video",
+                                   "rewarded_video", "panel",        "native_ad"};
+  note(fmt::format("{}_{}", step, names[static_cast<int>(kind)]));
 }
 
 }  // namespace nidrello::ads

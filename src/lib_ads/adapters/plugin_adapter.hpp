@@ -55,6 +55,8 @@ class PluginAdapter : public AdAdapter {
   virtual void start(const InitParams& params);
   virtual void send_load(AdKind kind, const AdUnit& hook);
   virtual void send_show(AdKind kind, const AdUnit& hook);
+  /// Said when a show finds nothing loaded.
+  virtual std::string not_ready_line(AdKind kind) const;
 
   /// Gets every answer of the network's event name.
   virtual void on_ads_request(const Json& answer);
@@ -74,6 +76,7 @@ class PluginAdapter : public AdAdapter {
   void choose_native_side();
   void on_plugin_event(std::string_view plugin, std::string_view name, const Json& data);
   void log_step(AdKind kind, std::string_view step) const;
+  void note_operation(AdKind kind, std::string_view step) const;
   Json arguments(const Call& call, const InitParams& params) const;
   Json send(const Call& call, const InitParams& params, const Json& callback);
 

@@ -23,6 +23,7 @@ std::unique_ptr<PluginAdapter> make_superawesome(AdUtils& utils) {
       .rewarded_video = Serving{{"load_video", {needs(pid)}},
                                 {"show_video", {needs(pid)}},
                                 Call{"is_video_loaded", {needs(pid)}}},
+      .logs_system_events = false,
       .shows_logged = Network::Logged::with_ids,
       .video_logged_as = "interstitial",
       .answers = Answers::standard()

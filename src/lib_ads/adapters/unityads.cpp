@@ -34,6 +34,7 @@ std::unique_ptr<PluginAdapter> make_unityads(AdUtils& utils) {
       .rewarded_video = Serving{{"load_video", {needs(sid)}},
                                 {"show_video", {needs(sid)}},
                                 Call{"is_video_loaded", {needs(sid)}}},
+      .logs_system_events = false,
       .init_logged = Network::Logged::with_ids,
       .loads_logged = Network::Logged::always,
       .video_logged_as = "interstitial",

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/io/json.hpp"
 #include "lib_ads/adapters/networks.hpp"
 
@@ -15,6 +17,7 @@ class Vungle : public PluginAdapter {
   void on_system_event(SystemEvent event) override {
     PluginAdapter::on_system_event(event);
     if (event != SystemEvent::exit) return;
+    note("cancel all check timers");
     cancel(native_type::interstitial);
     cancel(native_type::rewarded);
   }
@@ -28,7 +31,9 @@ class Vungle : public PluginAdapter {
   // On iOS the plugin may never answer a load, so it is asked after a while.
   void set_loaded_check_timer(bool video, const AdUnit& hook) {
     const std::string_view type = video ? native_type::rewarded : native_type::interstitial;
-    cancel(type);
+    cancel_check(type);
+    // The placement id stays out of the log.
+    note(fmt::format("start timer {}", type));
     after(type, 15s, [this, video, hook] {
       answer_preload(video ? AdEventName::video_event : AdEventName::interstitial_event,
                      ask({video ? "is_video_loaded" : "is_interstitial_loaded", {arg::sid}}, hook));
@@ -37,8 +42,13 @@ class Vungle : public PluginAdapter {
 
   void on_ads_request(const Json& answer) override {
     if (is_own(answer) && member(answer, "status") == "loaded")
-      cancel(as_text(member(answer, "type")).value_or(""));
+      cancel_check(as_text(member(answer, "type")).value_or(""));
     PluginAdapter::on_ads_request(answer);
+  }
+
+  void cancel_check(std::string_view type) {
+    note(fmt::format("cancel timer {}", type));
+    cancel(type);
   }
 };
 
