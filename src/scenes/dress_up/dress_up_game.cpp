@@ -28,7 +28,8 @@ Node::TouchHandler at_touch_down(std::function<void(const Touch&)> began) {
 }  // namespace
 
 DressUpGame::DressUpGame(Game& game) : ActivityGame(game, "Minigame dress up", 100ms) {
-  build_layout(*this, "images/dress_up/dress_up.json");
+  build_layout(*this, "images/dress_up/dress_up.json",
+               [this](std::string_view file) { note(file); });
   back().add<Closet>(
       game, [this](int item, const Touch& touch) { carry_playsuit(item, touch); },
       [this] { sock_basket_->throw_sock(); });

@@ -43,7 +43,7 @@ FeedingGame::FeedingGame(Game& game) : ActivityGame(game, "Minigame feeding", 10
 }
 
 void FeedingGame::furnish() {
-  build_layout(*this, "images/feeding/feeding.json");
+  build_layout(*this, "images/feeding/feeding.json", [this](std::string_view file) { note(file); });
   back().add_image(picture("shelf_1"), {165, 40}, {109, 135});
   back().add_image(picture("shelf_2"), {165, 40}, {315, 36});
   back().add<ShelfItems>(game());

@@ -6,12 +6,12 @@
 namespace nidrello {
 namespace {
 
-void build_object(const Json& object, Group& parent) {
+void build_object(const Json& object, Group& parent, const SceneNote& note) {
   const Vec2 position{object.value("x", 0.0f), object.value("y", 0.0f)};
-  if (object.contains("objects")) return layout_objects(object, parent.add_group(position));
+  if (object.contains("objects")) return layout_objects(object, parent.add_group(position), note);
 
   const std::string file = "images" + object.at("file").get<std::string>();
-  parent.engine().dispatch(DebugLine{file});
+  note(file);
   Image& image = parent.add_image(
       file, {object.at("width").get<float>(), object.at("height").get<float>()}, position);
   image.x_scale = object.value("xScale", 1.0f);
@@ -22,19 +22,19 @@ void build_object(const Json& object, Group& parent) {
 
 }  // namespace
 
-void layout_objects(const Json& record, Group& parent) {
+void layout_objects(const Json& record, Group& parent, const SceneNote& note) {
   const Json& objects = member(record, "objects");
   if (member(record, "choose") == true && !objects.empty()) {
-    return build_object(parent.engine().random().pick(objects), parent);
+    return build_object(parent.engine().random().pick(objects), parent, note);
   }
-  for (const Json& object : objects) build_object(object, parent);
+  for (const Json& object : objects) build_object(object, parent, note);
 }
 
-void build_layout(DisplayObject& object, const std::string& file) {
+void build_layout(DisplayObject& object, const std::string& file, const SceneNote& note) {
   const Json layers = load_table(object.engine().resources(), file);
   if (!layers.is_array()) return object.engine().report_missing(file);
   for (const Json& record : layers)
-    layout_objects(record, object.add_layer(record.at("name").get<std::string>()));
+    layout_objects(record, object.add_layer(record.at("name").get<std::string>()), note);
 }
 
 }  // namespace nidrello

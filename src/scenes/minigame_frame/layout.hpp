@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/display_object.hpp"
 
 namespace nidrello {
@@ -11,12 +13,15 @@ struct Prop {
   Vec2 position;
 };
 
+/// Writes a line to the debug log under the name of the scene that builds.
+using SceneNote = std::function<void(std::string_view)>;
+
 /// Builds a layer or group record of a layout file into `parent`: all of its pictures and groups,
-/// or one drawn at random when it says `choose`.
-void layout_objects(const Json& record, Group& parent);
+/// or one drawn at random when it says `choose`. Each picture is noted before it is made.
+void layout_objects(const Json& record, Group& parent, const SceneNote& note);
 
 /// Builds each layer record of the file into the object's layer of that name, which is made on top
 /// when there is none.
-void build_layout(DisplayObject& object, const std::string& file);
+void build_layout(DisplayObject& object, const std::string& file, const SceneNote& note);
 
 }  // namespace nidrello

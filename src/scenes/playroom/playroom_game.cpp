@@ -42,7 +42,8 @@ PlayroomGame::PlayroomGame(Game& game)
 }
 
 void PlayroomGame::build_room() {
-  build_layout(*this, "images/playroom/playroom.json");
+  build_layout(*this, "images/playroom/playroom.json",
+               [this](std::string_view file) { note(file); });
 
   const float left = game().screen.left;
   front().add_image(table_shadow, {268, 122}, {std::min(-37.0f, left + 59.25f), 305.8f});
