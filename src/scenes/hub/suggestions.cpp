@@ -43,7 +43,7 @@ std::array<std::optional<Activity>, slot_count> draw_suggestions(
   const auto most = std::ranges::max_element(games.begin(), undrawn, {}, count_of);
   const auto least = std::ranges::min_element(undrawn, games.end(), {}, count_of);
   const auto [lowest, highest] = std::ranges::minmax(occurrences);
-  const auto game_of = [&](auto count) { return std::to_string(count - occurrences.begin() + 1); };
+  const auto game_of = [&](auto found) { return std::to_string(found - occurrences.begin() + 1); };
   note("max index " + game_of(std::ranges::max_element(occurrences)));
   note("min index " + game_of(std::ranges::min_element(occurrences)));
   if (lowest != highest && count_of(*most) == highest && count_of(*least) == lowest) {
