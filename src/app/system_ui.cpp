@@ -32,6 +32,8 @@ SystemUi::SystemUi(Engine& engine, const Settings& settings, const DebugLog& log
 }
 
 void SystemUi::apply() const {
+  // Listened for only where immersive mode applies.
+  log_(tag, "setAndroidSystemUiVisibility: true");
   log_(tag, fmt::format("setAndroidSystemUiVisibility: immersiveSticky (API {})",
                         engine().device().info().android_api));
   engine().device().set_property("androidSystemUiVisibility", "immersiveSticky");

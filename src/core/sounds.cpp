@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "core/debug/print_r.hpp"
 #include "engine/engine.hpp"
+#include "engine/io/json.hpp"
 
 namespace nidrello {
 namespace {
@@ -43,9 +45,12 @@ const Sound& Sounds::load_sound(std::string_view name) {
   if (const auto loaded = sounds_.find(name); loaded != sounds_.end()) return loaded->second;
   const SoundDefinition* definition = definition_of(name);
   if (!definition) return none;
-  Sound sound = mixer().load(fmt::format("sfx/{}{}", definition->stem, extension_));
+  const std::string filename = fmt::format("sfx/{}{}", definition->stem, extension_);
+  Sound sound = mixer().load(filename);
   if (!sound) return none;
   note(fmt::format("loaded sound: {}", name));
+  // The volume in its own shortest form, which a float widened to a double would lose.
+  print_r(log_, {{"filename", filename}, {"volume", fmt::format("{}", definition->volume)}});
   return sounds_.emplace(name, std::move(sound)).first->second;
 }
 

@@ -8,12 +8,27 @@
 namespace nidrello {
 namespace {
 
-bool valid(Node& node, std::size_t times, std::size_t values) {
-  const char* fault = times == 0    ? "UI EFFECTS: Times table not provided!"
-                      : values == 0 ? "UI EFFECTS: Scales table (x) not provided!"
-                      : values != times
-                          ? "UI EFFECTS: Lenghts of times and scales tables must match!"
-                          : nullptr;
+/// What each effect calls its list of values when it finds it missing or of the wrong length.
+struct ValueFaults {
+  const char* missing;
+  const char* mismatched;
+};
+
+constexpr ValueFaults x_scale_faults{"UI EFFECTS: Scales table (x) not provided!",
+                                     "UI EFFECTS: Lenghts of times and scales tables must match!"};
+constexpr ValueFaults y_scale_faults{"UI EFFECTS: Scales table (y) not provided!",
+                                     x_scale_faults.mismatched};
+constexpr ValueFaults offset_faults{
+    "UI EFFECTS: Offsets x table not provided!",
+    "UI EFFECTS: Lenghts of times and x offsets tables must match!"};
+constexpr ValueFaults alpha_faults{"UI EFFECTS: Scales table not provided!",
+                                   x_scale_faults.mismatched};
+
+bool valid(Node& node, std::size_t times, std::size_t values, const ValueFaults& faults) {
+  const char* fault = times == 0        ? "UI EFFECTS: Times table not provided!"
+                      : values == 0     ? faults.missing
+                      : values != times ? faults.mismatched
+                                        : nullptr;
   if (fault) node.engine().dispatch(DebugLine{fault});
   return !fault;
 }
@@ -80,7 +95,9 @@ void shake_cycle(Node& node, ShakeOptions options, float rest) {
 void bounce(Node& node, const BounceCurve& curve, const StepOptions& options) {
   const std::vector<float>& scales_y = curve.scales_y.empty() ? curve.scales : curve.scales_y;
   const std::size_t count = curve.times.size();
-  if (!valid(node, count, curve.scales.size()) || !valid(node, count, scales_y.size())) return;
+  if (!valid(node, count, curve.scales.size(), x_scale_faults) ||
+      !valid(node, count, scales_y.size(), y_scale_faults))
+    return;
 
   if (options.start_scale) {
     node.x_scale = options.start_scale->x;
@@ -103,7 +120,7 @@ void stop_bounce(Node& node, std::string_view name, Vec2 end_scale, Callback cal
 
 void bouncexy(Node& node, const std::vector<Duration>& times, const std::vector<Vec2>& offsets,
               const StepOptions& options, bool fixed) {
-  if (!valid(node, times.size(), offsets.size())) return;
+  if (!valid(node, times.size(), offsets.size(), offset_faults)) return;
   run_steps(node, times.size(), options, [&](Sequence& steps, std::size_t i, Easing easing) {
     if (fixed) {
       steps.tween(node, times[i], {.position = offsets[i], .easing = easing});
@@ -119,7 +136,7 @@ void bouncexy(Node& node, const std::vector<Duration>& times, const std::vector<
 
 void bounce_alpha(Node& node, const std::vector<Duration>& times, const std::vector<float>& values,
                   const StepOptions& options) {
-  if (!valid(node, times.size(), values.size())) return;
+  if (!valid(node, times.size(), values.size(), alpha_faults)) return;
   run_steps(node, times.size(), options, [&](Sequence& steps, std::size_t i, Easing easing) {
     steps.tween(node, times[i], {.alpha = values[i], .easing = easing});
   });
@@ -128,6 +145,11 @@ void bounce_alpha(Node& node, const std::vector<Duration>& times, const std::vec
 void stop_steps(Node& node, std::string_view name, Callback callback) {
   node.cancel(name);
   next_frame(node, std::move(callback));
+}
+
+void stop_bouncexy(Node& node, std::string_view name, Callback callback) {
+  stop_steps(node, name, std::move(callback));
+  node.engine().log("callback from stop");
 }
 
 void shake(Node& node, ShakeOptions options) {

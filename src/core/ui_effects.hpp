@@ -60,6 +60,9 @@ void bounce_alpha(Node& node, const std::vector<Duration>& times, const std::vec
 /// Ends a `bouncexy` or a `bounce_alpha` where it is.
 void stop_steps(Node& node, std::string_view name = "bounce", Callback callback = {});
 
+/// `stop_steps` for a `bouncexy`, which also says so in the log of every build.
+void stop_bouncexy(Node& node, std::string_view name = "bounce", Callback callback = {});
+
 struct ShakeOptions {
   std::string name = "shake";
   float angle = 10;

@@ -116,6 +116,46 @@ TEST_F(Effects, AShakeDiesDownAndLeavesItsNodeAsItWas) {
   EXPECT_EQ(node.anchor, reference::centre);
 }
 
+TEST_F(Effects, BadListsLeaveTheNodeAsItWasAndAreNamedInTheDebugLog) {
+  game.settings.debug = true;
+  Node& node = stage.add_rect({10, 10});
+  const std::vector<std::pair<std::function<void()>, std::string>> cases{
+      {[&] {
+         bounce(node, {{}, {2}});
+       },
+       "Times table not provided!"},
+      {[&] {
+         bounce(node, {{80ms}, {}});
+       },
+       "Scales table (x) not provided!"},
+      {[&] {
+         bounce(node, {{80ms, 80ms}, {2, 1}, {3}});
+       },
+       "Lenghts of times and scales tables must match!"},
+      {[&] { bouncexy(node, {80ms}, {}); }, "Offsets x table not provided!"},
+      {[&] {
+         bouncexy(node, {80ms}, {{1, 1}, {2, 2}});
+       },
+       "Lenghts of times and x offsets tables must match!"},
+      {[&] { bounce_alpha(node, {80ms}, {}); }, "Scales table not provided!"},
+  };
+  for (const auto& [start, fault] : cases) {
+    harness.device().log_lines.clear();
+    start();
+    harness.wait(100ms);
+    EXPECT_THAT(harness.device().log_lines, ElementsAre("UI EFFECTS: " + fault));
+    EXPECT_EQ(node.to_parent(), Transform::of({}));
+    EXPECT_EQ(node.alpha, 1);
+  }
+
+  game.settings.debug = false;
+  harness.device().log_lines.clear();
+  stop_bouncexy(node, "bounce", counter());
+  harness.wait(20ms);
+  EXPECT_THAT(harness.device().log_lines, ElementsAre("callback from stop"));
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Buttons, ClickAtOnceAndCallBackOnceAfterTheLastBounce) {
   stage.add<CloseButton>(game, Vec2{100, 100}, counter());
   harness.drag({300, 100}, {100, 100});

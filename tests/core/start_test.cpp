@@ -194,6 +194,33 @@ TEST(BackKey, GoesToASceneThatWantsIt) {
   EXPECT_FALSE(game.alert());
 }
 
+TEST(DebugLog, ADebugRunNamesWhatItLoadsAndWhatEachSceneLaysOut) {
+  Harness game{{.debug = true}};
+  game.wait(600ms);
+  ASSERT_TRUE(game.go_to("kindergarden"));
+  game.wait(600ms);
+  // A tag, and the start of its message; with no tag, a whole line of a dump.
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"LIB_SYSTEM_UI (", "setAndroidSystemUiVisibility: true"},
+      {"SOUNDS: (", "loaded sound: bg_music"},
+      {"", "[filename] => sfx/bg_music_mix.ogg"},
+      {"", "[volume] => 0.3"},
+      {"Menu: (", "images/splash_screen/sky.png"},
+      {"kindergarden: (", "max index "},
+      {"kindergarden: (", "min index "},
+  };
+  for (const auto& [tag, text] : expected) {
+    EXPECT_TRUE(std::ranges::any_of(game.log(),
+                                    [&](const std::string& line) {
+                                      return tag.empty()
+                                                 ? line == text
+                                                 : line.starts_with(tag) &&
+                                                       line.find("): " + text) != std::string::npos;
+                                    }))
+        << tag << text;
+  }
+}
+
 TEST(SystemUi, FromApi19TheBarsHideAtStartAndAfterAResumeOrAnAlert) {
   for (const int api : {18, 19}) {
     Harness game{{.api = api}};

@@ -9,25 +9,28 @@
 namespace nidrello {
 namespace {
 
-void dump(const Engine& engine, const Json& value, const std::string& margin) {
-  if (!value.is_structured()) return engine.log(margin + text_form(value));
+void dump(const DebugLog& log, const Json& value, const std::string& margin) {
+  if (!value.is_structured()) return log.plain(margin + text_form(value));
 
   int position = 0;
   for (const auto& entry : value.items()) {
     const std::string key = value.is_array() ? std::to_string(++position) : entry.key();
     const bool nested = entry.value().is_structured();
-    engine.log(fmt::format("{}[{}] => {}", margin, key, nested ? "{" : text_form(entry.value())));
+    log.plain(fmt::format("{}[{}] => {}", margin, key, nested ? "{" : text_form(entry.value())));
     if (!nested) continue;
-    dump(engine, entry.value(), margin + "    ");
-    engine.log(margin + "}");
+    dump(log, entry.value(), margin + "    ");
+    log.plain(margin + "}");
   }
 }
 
 }  // namespace
 
+void print_r(const DebugLog& log, const Json& value, std::string_view prefix) {
+  dump(log, value, prefix.empty() ? "" : fmt::format("{}    ", prefix));
+}
+
 void print_r(const Game& game, const Json& value, std::string_view prefix) {
-  if (!game.settings.debug) return;
-  dump(game.engine, value, prefix.empty() ? "" : fmt::format("{}    ", prefix));
+  print_r(game.log, value, prefix);
 }
 
 }  // namespace nidrello

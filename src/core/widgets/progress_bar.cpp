@@ -46,11 +46,13 @@ void ProgressBar::handle_streaching() {
 
 void ProgressBar::add_small_points(int parts) {
   ++small_points_stack_;
-  if (!running("stretch") && !running("stretch1")) handle_streaching1(parts);
+  if (running("stretch") || running("stretch1")) return;
+  game().log("lib_ui", "handle_streaching1");
+  handle_streaching1(parts);
 }
 
 void ProgressBar::handle_streaching1(int parts) {
-  game().log("lib_ui", "handle_streaching1");
+  game().log("lib_ui", std::to_string(small_points_stack_));
   ++small_progress_;
   slide("stretch1", step() / static_cast<float>(parts) + 15, 100ms).then([this, parts] {
     if (report_if_full()) return;

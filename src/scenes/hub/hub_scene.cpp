@@ -50,7 +50,8 @@ void HubScene::on_create(const SceneParams& /*params*/) {
 
 void HubScene::add_babies(Group& layer) {
   const auto looks = hub::random_looks(engine().random());
-  const auto wishes = hub::draw_suggestions(engine().random(), game_.occurrences);
+  const auto wishes = hub::draw_suggestions(engine().random(), game_.occurrences,
+                                            [this](std::string_view line) { note(line); });
   for (std::size_t i = 0; i < seats.size(); ++i) {
     BabyCharacter& figure = new_baby(game_, layer, seats[i].scale, looks[i], Rig::hub);
     figure.move_to(seats[i].position);

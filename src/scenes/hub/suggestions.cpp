@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "characters/skin_names.hpp"
@@ -31,8 +32,8 @@ std::array<BabyRecord, slot_count> random_looks(Random& random) {
   return looks;
 }
 
-std::array<std::optional<Activity>, slot_count> draw_suggestions(Random& random,
-                                                                 Occurrences& occurrences) {
+std::array<std::optional<Activity>, slot_count> draw_suggestions(
+    Random& random, Occurrences& occurrences, const std::function<void(std::string_view)>& note) {
   const auto count_of = [&](int game) -> int& {
     return occurrences[static_cast<std::size_t>(game - 1)];
   };
@@ -42,7 +43,11 @@ std::array<std::optional<Activity>, slot_count> draw_suggestions(Random& random,
   const auto most = std::ranges::max_element(games.begin(), undrawn, {}, count_of);
   const auto least = std::ranges::min_element(undrawn, games.end(), {}, count_of);
   const auto [lowest, highest] = std::ranges::minmax(occurrences);
+  const auto game_of = [&](auto found) { return std::to_string(found - occurrences.begin() + 1); };
+  note("max index " + game_of(std::ranges::max_element(occurrences)));
+  note("min index " + game_of(std::ranges::min_element(occurrences)));
   if (lowest != highest && count_of(*most) == highest && count_of(*least) == lowest) {
+    note("switching suggestion that has max occurrences with suggestion that has min occurrences");
     std::iter_swap(most, least);
     count_of(*least) = 1;  // The game that gave way starts counting again.
   }

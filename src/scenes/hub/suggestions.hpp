@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "characters/activity.hpp"
@@ -19,8 +20,9 @@ std::array<BabyRecord, slot_count> random_looks(Random& random);
 
 /// What each baby wishes for: three or four different activities, which are counted. When the most
 /// suggested one is drawn and the least suggested is not, that one takes its place, and the one
-/// that gave way counts from 1 again.
-std::array<std::optional<Activity>, slot_count> draw_suggestions(Random& random,
-                                                                 Occurrences& occurrences);
+/// that gave way counts from 1 again. `note` hears of the balancing.
+std::array<std::optional<Activity>, slot_count> draw_suggestions(
+    Random& random, Occurrences& occurrences,
+    const std::function<void(std::string_view)>& note = [](std::string_view) {});
 
 }  // namespace nidrello::hub

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/privacy_link.hpp"
 #include "core/ui_effects.hpp"
 #include "core/widgets/toggle_switch.hpp"
@@ -23,7 +25,8 @@ void MenuScene::on_create(const SceneParams& /*params*/) {
   Group& bg = root_.add_layer("bg");
   Group& interface = root_.add_layer("interface");
   Group& crosspromo = root_.add_layer("crosspromo");
-  build_layout(root_, "images/splash_screen/splash_screen.json");
+  build_layout(root_, "images/splash_screen/splash_screen.json",
+               [this](std::string_view file) { game_.log("Menu", fmt::format("images{}", file)); });
 
   add_title(bg);
   button_start_ = interface.add<PushButton>(

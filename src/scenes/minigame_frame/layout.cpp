@@ -6,17 +6,13 @@
 namespace nidrello {
 namespace {
 
-void build_object(const Json& object, Group& parent, const NoteFile& note) {
+void build_object(const Json& object, Group& parent, const SceneNote& note) {
   const Vec2 position{object.value("x", 0.0f), object.value("y", 0.0f)};
   if (object.contains("objects")) return layout_objects(object, parent.add_group(position), note);
 
   const std::string& name = object.at("file").get_ref<const std::string&>();
+  note(name);
   const std::string file = "images" + name;
-  if (note) {
-    note(name);
-  } else {
-    parent.engine().dispatch(DebugLine{file});
-  }
   Image& image = parent.add_image(
       file, {object.at("width").get<float>(), object.at("height").get<float>()}, position);
   image.x_scale = object.value("xScale", 1.0f);
@@ -27,7 +23,7 @@ void build_object(const Json& object, Group& parent, const NoteFile& note) {
 
 }  // namespace
 
-void layout_objects(const Json& record, Group& parent, const NoteFile& note) {
+void layout_objects(const Json& record, Group& parent, const SceneNote& note) {
   const Json& objects = member(record, "objects");
   if (member(record, "choose") == true && !objects.empty()) {
     return build_object(parent.engine().random().pick(objects), parent, note);
@@ -35,7 +31,7 @@ void layout_objects(const Json& record, Group& parent, const NoteFile& note) {
   for (const Json& object : objects) build_object(object, parent, note);
 }
 
-void build_layout(DisplayObject& object, const std::string& file, const NoteFile& note) {
+void build_layout(DisplayObject& object, const std::string& file, const SceneNote& note) {
   const Json layers = load_table(object.engine().resources(), file);
   if (!layers.is_array()) return object.engine().report_missing(file);
   for (const Json& record : layers)

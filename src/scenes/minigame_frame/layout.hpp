@@ -14,16 +14,16 @@ struct Prop {
   Vec2 position;
 };
 
-/// Takes the `file` of each picture as it is placed. Without one, the picture's whole path goes to
-/// the debug log untagged.
-using NoteFile = std::function<void(std::string_view)>;
+/// Writes the `file` of each picture, as the layout names it, to the debug log under the name of
+/// the scene that builds.
+using SceneNote = std::function<void(std::string_view)>;
 
 /// Builds a layer or group record of a layout file into `parent`: all of its pictures and groups,
-/// or one drawn at random when it says `choose`.
-void layout_objects(const Json& record, Group& parent, const NoteFile& note = {});
+/// or one drawn at random when it says `choose`. Each picture is noted before it is made.
+void layout_objects(const Json& record, Group& parent, const SceneNote& note);
 
 /// Builds each layer record of the file into the object's layer of that name, which is made on top
 /// when there is none.
-void build_layout(DisplayObject& object, const std::string& file, const NoteFile& note = {});
+void build_layout(DisplayObject& object, const std::string& file, const SceneNote& note);
 
 }  // namespace nidrello
