@@ -135,7 +135,9 @@ void BonusPopup::gift() {
   if (std::exchange(pressed_, true)) return;
   const int prize = week[current_day_ - 1].prize;
   if (!counter_) {
-    Coins{game()}.give_coins(prize);
+    Coins coins{game()};
+    coins.load();  // No counter has read it, perhaps, in this run.
+    coins.give_coins(prize);
     return destroy();
   }
   counter_->add_coins(prize, {.from = place_of(current_day_) + Vec2{0, 65},

@@ -272,7 +272,7 @@ TEST(Puzzles, WithCoinsOnTheWinEarnsOne) {
   game.wait(2s);
   game.press_tick();
   ASSERT_TRUE(game.wait_for_scene(scene_names::hub));
-  EXPECT_EQ(Coins{run}.get_coins(), Coins::starting_coins + 1);
+  EXPECT_EQ(Coins{run}.load(), Coins::starting_coins + 1);
   expect_clean(game);
 }
 
