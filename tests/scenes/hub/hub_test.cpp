@@ -250,6 +250,36 @@ TEST(DailyBonus, AStreakThatIsMissingOrOutOfTheWeekStartsOnDayOne) {
   }
 }
 
+TEST(DailyBonus, TheDaysLieFromTheFirstUpButYesterdayLiesOverToday) {
+  Harness game;
+  game.start();
+  game.app().game().session.days_in_row = 4;
+  game.go_to("kindergarden");
+  hub_of(game).check_daily_bonus();
+  game.wait(1s);
+  // Back to front: where each day's page and tick lie, counted from the left.
+  std::vector<std::size_t> pages, ticks, shine;
+  const auto pictures = game.pictures();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& file = pictures[i].file;
+    if (file.ends_with("daily_bonus_calendar.png")) pages.push_back(i);
+    if (file.ends_with("daily_bonus_tick.png")) ticks.push_back(i);
+    if (file.ends_with("ui/shine.png")) shine.push_back(i);
+  }
+  const auto by_x = [&](std::vector<std::size_t>& found) {
+    std::ranges::sort(found, {}, [&](std::size_t i) { return pictures[i].position.x; });
+  };
+  by_x(pages);
+  by_x(ticks);
+  ASSERT_EQ(pages.size(), 7u);
+  ASSERT_EQ(ticks.size(), 3u);
+  ASSERT_EQ(shine.size(), 1u);
+  EXPECT_LT(ticks[1], pages[2]) << "the third day's page lies over the second's tick";
+  EXPECT_GT(ticks[2], pages[3]) << "yesterday's tick lies over today";
+  EXPECT_GT(pages[4], shine[0]) << "tomorrow lies over today's shine";
+  expect_clean(game);
+}
+
 TEST(Coins, ADamagedBalanceCountsAsNothingOrIsClamped) {
   Harness game;
   game.start();
