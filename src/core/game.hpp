@@ -44,6 +44,9 @@ class Game {
   AdsPort no_ads;
   AdsPort* ads = &no_ads;
 
+  /// The star coins in memory: one balance for every counter, read again whenever one is made.
+  int coins = 0;
+
   /// A popup or an ad answers the back key by itself.
   bool key_event_blocked = false;
   Handle<Node> parental_gate;  ///< While it is open.

@@ -59,12 +59,8 @@ BonusPopup::BonusPopup(Game& game, Handle<StarCounter> counter)
   main_.add_image("images/ui/daily_bonus_bg.png", {465, 243});
   main_.add_image("images/ui/daily_bonus_title.png", {275, 70}, {0, -68});
 
-  // From the right, so that a day's tick lies over the next day's page.
-  for (int day = days; day >= 1; --day) {
-    Group& cell = new_mini_cal(main_, day);
-    if (day == current_day_) set_current(cell);
-    if (day < current_day_) cell.add_image("images/ui/daily_bonus_tick.png", {35, 35}, {20, 15});
-  }
+  for (int day = 1; day <= days; ++day) cells_.push_back(new_mini_cal(main_, day));
+  set_current(current_day_);
   close_ = main_.add<CloseButton>(game, Vec2{188, -97}, [this] { gift(); });
 
   game.session.days_in_row = current_day_ % days + 1;
@@ -87,7 +83,15 @@ Group& BonusPopup::new_mini_cal(Group& parent, int day) {
   return cell;
 }
 
-void BonusPopup::set_current(Group& cell) {
+void BonusPopup::set_current(int day) {
+  current_day_ = day;
+  for (int before = 1; before < day; ++before) {
+    cell(before).add_image("images/ui/daily_bonus_tick.png", {35, 35}, {20, 15});
+  }
+  // Yesterday's tick lies over the edge of today's highlight.
+  if (day > 1) cell(day - 1).to_front();
+
+  Group& cell = this->cell(day);
   cell.add_image("images/ui/daily_bonus_circle.png", {35, 35}, {0, 6});
   Image& highlight = cell.add_image("images/ui/daily_bonus_fade.png", {65, 135}, {0, 33});
   highlight.blend = Blend::multiply;
@@ -135,7 +139,9 @@ void BonusPopup::gift() {
   if (std::exchange(pressed_, true)) return;
   const int prize = week[current_day_ - 1].prize;
   if (!counter_) {
-    Coins{game()}.give_coins(prize);
+    Coins coins{game()};
+    coins.load();  // No counter has read it, perhaps, in this run.
+    coins.give_coins(prize);
     return destroy();
   }
   counter_->add_coins(prize, {.from = place_of(current_day_) + Vec2{0, 65},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/widgets/buttons.hpp"
 #include "scenes/minigame_frame/star_counter.hpp"
 
@@ -20,12 +23,14 @@ class BonusPopup : public DisplayObject {
  private:
   void on_destroy() override { engine().particles().clean_up(); }
   Group& new_mini_cal(Group& parent, int day);
-  void set_current(Group& cell);
+  Group& cell(int day) const { return cells_.at(static_cast<std::size_t>(day - 1)); }
+  void set_current(int day);
   void enable_particles();
   void gift();
 
   Handle<StarCounter> counter_;
   int current_day_;
+  std::vector<std::reference_wrapper<Group>> cells_;  ///< From day 1.
   Group& bg_ = add_layer("bg");
   Group& main_ = add_layer("main");
   Handle<CloseButton> close_;

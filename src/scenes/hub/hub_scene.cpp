@@ -57,6 +57,7 @@ void HubScene::add_babies(Group& layer) {
     figure.move_to(seats[i].position);
     figure.id = static_cast<int>(i) + 1;
     figure.sound_channel = seats[i].voice;
+    if (figure.id == 2) idle(figure);
     if (wishes[i]) {
       figure.add_speech_bubble(wishes[i]);
     } else {
@@ -102,21 +103,21 @@ void HubScene::on_show(ScenePhase phase, const SceneParams& params) {
 }
 
 void HubScene::dress(int slot, const OutfitRecord& outfit) {
-  note("baby id " + std::to_string(slot));
   BabyCharacter& figure = baby(slot);
   idle(figure);
+  figure.gender.reset();  // So that `load` puts on the hair named in `hair`.
+  note("baby id " + std::to_string(slot));
   if (slot == 3) figure.to_front();
   if (slot == 2) figure.to_back();
-  figure.remove_bubble_touch();
 
   figure.remove_skin("poop");
   figure.full_diaper = false;
   take_off_diaper(figure);
-  figure.gender.reset();  // So that `load` keeps the outfit's hair.
   const auto put_on = [&](BabyCharacter::SkinName& worn, const std::optional<std::string>& skin) {
     if (!skin) return;
-    worn = skin;
     figure.add_skin(*skin);
+    worn = skin;
+    figure.load(true);
   };
   put_on(figure.playsuit, outfit.playsuit);
   put_on(figure.sock_l, outfit.sock_l);
@@ -124,9 +125,12 @@ void HubScene::dress(int slot, const OutfitRecord& outfit) {
   if (outfit.accessory) note("add accessory");
   put_on(figure.accessory, outfit.accessory);
   put_on(figure.eye, outfit.eye);
-  if (outfit.hair) note("HAIRD " + *outfit.hair);
-  put_on(figure.hair, outfit.hair);
-  figure.load(true);
+  if (outfit.hair) {
+    note("HAIRD " + *outfit.hair);
+    figure.hair = outfit.hair;
+    figure.load(true);
+  }
+  figure.remove_bubble_touch();
 }
 
 void HubScene::on_hide(ScenePhase phase) {

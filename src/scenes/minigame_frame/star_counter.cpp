@@ -74,25 +74,28 @@ Emitter& new_take_burst(Group& parent) {
 
 }  // namespace
 
-Coins::Coins(Game& game) : game_(game) {
-  const Folder& documents = game.engine.documents();
-  if (!documents.exists(coins_file)) {
-    save(starting_coins);
-    return;
-  }
+int Coins::load() {
+  const Folder& documents = game_.engine.documents();
+  if (!documents.exists(coins_file)) return save(starting_coins);
   const double stored = as_number(member(load_table(documents, coins_file), "coins")).value_or(0);
-  coins_ = static_cast<int>(std::clamp<double>(stored, 0, max_coins));
-  game_.log(tag, "Loading coins: " + std::to_string(coins_));
+  game_.coins = static_cast<int>(std::clamp<double>(stored, 0, max_coins));
+  game_.log(tag, "Loading coins: " + std::to_string(game_.coins));
+  return game_.coins;
+}
+
+int Coins::get_coins() const {
+  game_.log(tag, "Current coins: " + std::to_string(game_.coins));
+  return game_.coins;
 }
 
 int Coins::give_coins(int count) {
   game_.log(tag, "Giving coins:  " + std::to_string(count));
-  return save(std::min(coins_ + std::min(count, max_coins), max_coins));
+  return save(std::min(game_.coins + std::min(count, max_coins), max_coins));
 }
 
 int Coins::take_coins(int count) {
   game_.log(tag, "Taking coins:  " + std::to_string(count));
-  return save(std::max(coins_ - count, 0));
+  return save(std::max(game_.coins - count, 0));
 }
 
 int Coins::set_coins(int count) {
@@ -103,7 +106,7 @@ int Coins::set_coins(int count) {
 int Coins::save(int count) {
   game_.log(tag, "Saving coins:  " + std::to_string(count));
   save_table(game_.engine.documents(), {{"coins", count}}, coins_file);
-  return coins_ = count;
+  return game_.coins = count;
 }
 
 StarCounter::StarCounter(Game& game, float at_y)
@@ -115,6 +118,7 @@ StarCounter::StarCounter(Game& game, float at_y)
           "", {"Lilly", 20, Color::rgb(0x297188)},
           collect_point + Vec2{game.settings.target_platform == Target::vastrelo ? 6 : 3, 1.2f})) {
   engine().particles().clean_up();
+  coins_.load();
   left_.anchor = reference::centre_right;
   right_.anchor = reference::centre_left;
   update();

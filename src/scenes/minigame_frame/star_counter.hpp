@@ -4,15 +4,19 @@
 
 namespace nidrello {
 
-/// The stars that the player has earned. Every change is saved at once.
+/// The stars that the player has earned: one balance, which every counter shares and reads from
+/// the file again when it is made. Every change is saved at once.
 class Coins {
  public:
   static constexpr int starting_coins = 300;
   static constexpr int max_coins = 999999;
 
-  explicit Coins(Game& game);
+  explicit Coins(Game& game) : game_(game) {}
 
-  int get_coins() const { return coins_; }
+  /// Takes the stored balance, or gives a device without one its first stars.
+  int load();
+
+  int get_coins() const;
   int give_coins(int count = 1);
   int take_coins(int count = 1);
   int set_coins(int count = 0);
@@ -21,7 +25,6 @@ class Coins {
   int save(int count);
 
   Game& game_;
-  int coins_ = 0;
 };
 
 struct FlyInOptions {

@@ -61,6 +61,7 @@ void SudokuGame::add_grid() {
   for (int cell = 0; cell < std::ssize(sudoku_.pictures()); ++cell) {
     const Vec2 position = cell_centre(sudoku_, cell);
     Image& tile = middle().add_image(square, {85, 85}, position);
+    tiles_.push_back(tile);
     const auto blank = std::ranges::find(blanks, cell);
     if (blank == blanks.end()) {
       tile.set_scale(scale);
@@ -114,9 +115,10 @@ void SudokuGame::settle(Candidate& candidate) {
   const int cell = blank_near(candidate.picture.position()).value();
   let_candidates_be_taken(false);
   stop_bounce(candidate.picture);
+  // To the blank's size of the moment, which is smaller while it still opens.
+  const float scale = tiles_.at(static_cast<std::size_t>(cell)).get().x_scale;
   sequence("set_in")
-      .tween(candidate.picture, 300ms,
-             {.scale = layout_of(sudoku_).scale, .easing = Easing::in_sine})
+      .tween(candidate.picture, 300ms, {.scale = scale, .easing = Easing::in_sine})
       .then([this, &candidate, cell] { judge(candidate, cell); });
 }
 
@@ -130,6 +132,10 @@ void SudokuGame::judge(Candidate& candidate, int cell) {
   play("all_success");
   play("missing_piece_right");
   candidate.fixed = true;
+  // Dropped while its blank was still opening, it opens the rest of the way with it.
+  if (const float scale = layout_of(sudoku_).scale; candidate.picture.x_scale < scale) {
+    tween(candidate.picture, 300ms, {.scale = scale, .easing = Easing::out_expo});
+  }
   burst_stars(cell_centre(sudoku_, cell));
   let_candidates_be_taken(!sudoku_.solved());
   if (sudoku_.solved()) finish();

@@ -31,6 +31,7 @@ class SudokuGame : public PuzzleGame {
   void let_candidates_be_taken(bool on);
 
   Sudoku sudoku_;
+  std::vector<std::reference_wrapper<Image>> tiles_;  ///< A cell's square, blank or not.
   std::vector<Candidate> candidates_;
 };
 

@@ -160,7 +160,7 @@ TEST(Care, WithCoinsAndBannersOnTheWinPaysOneStarAndTheCloseUpHidesTheBanner) {
   run.settings.banners_disabled = false;
   run.ads = &banner;
   game.go_to(scene_names::care);
-  const int balance = Coins{run}.get_coins();
+  const int balance = Coins{run}.load();
 
   game.open_close_up();
   EXPECT_FALSE(banner.shown);
@@ -173,7 +173,7 @@ TEST(Care, WithCoinsAndBannersOnTheWinPaysOneStarAndTheCloseUpHidesTheBanner) {
   game.press_tick();
   game.press_tick();
   ASSERT_TRUE(game.wait_for_scene(scene_names::hub, 6s));
-  EXPECT_EQ(Coins{run}.get_coins(), balance + 1);
+  EXPECT_EQ(Coins{run}.load(), balance + 1);
   expect_clean(game);
 }
 

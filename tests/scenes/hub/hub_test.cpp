@@ -1,5 +1,6 @@
 #include "support/hub.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -225,7 +226,7 @@ TEST(DailyBonus, CountsTheStreakAndPaysOnce) {
         game.wait(3s);
       }
       EXPECT_FALSE(game.find_picture("daily_bonus_bg.png"));
-      EXPECT_EQ(Coins{game.app().game()}.get_coins(), visit.balance);
+      EXPECT_EQ(Coins{game.app().game()}.load(), visit.balance);
       EXPECT_EQ(game.find_text(std::to_string(visit.balance)).has_value(), with_counter);
     }
     expect_clean(game);
@@ -243,10 +244,40 @@ TEST(DailyBonus, AStreakThatIsMissingOrOutOfTheWeekStartsOnDayOne) {
     game.tap(game.find_picture("daily_bonus_circle.png").value().position);
     game.back();
     game.wait(3s);
-    EXPECT_EQ(Coins{game.app().game()}.get_coins(), 301) << stored.value_or(-99);
+    EXPECT_EQ(Coins{game.app().game()}.load(), 301) << stored.value_or(-99);
     EXPECT_EQ(game.app().game().session.days_in_row, 2) << stored.value_or(-99);
     expect_clean(game);
   }
+}
+
+TEST(DailyBonus, TheDaysLieFromTheFirstUpButYesterdayLiesOverToday) {
+  Harness game;
+  game.start();
+  game.app().game().session.days_in_row = 4;
+  game.go_to("kindergarden");
+  hub_of(game).check_daily_bonus();
+  game.wait(1s);
+  // Back to front: where each day's page and tick lie, counted from the left.
+  std::vector<std::size_t> pages, ticks, shine;
+  const auto pictures = game.pictures();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& file = pictures[i].file;
+    if (file.ends_with("daily_bonus_calendar.png")) pages.push_back(i);
+    if (file.ends_with("daily_bonus_tick.png")) ticks.push_back(i);
+    if (file.ends_with("ui/shine.png")) shine.push_back(i);
+  }
+  const auto by_x = [&](std::vector<std::size_t>& found) {
+    std::ranges::sort(found, {}, [&](std::size_t i) { return pictures[i].position.x; });
+  };
+  by_x(pages);
+  by_x(ticks);
+  ASSERT_EQ(pages.size(), 7u);
+  ASSERT_EQ(ticks.size(), 3u);
+  ASSERT_EQ(shine.size(), 1u);
+  EXPECT_LT(ticks[1], pages[2]) << "the third day's page lies over the second's tick";
+  EXPECT_GT(ticks[2], pages[3]) << "yesterday's tick lies over today";
+  EXPECT_GT(pages[4], shine[0]) << "tomorrow lies over today's shine";
+  expect_clean(game);
 }
 
 TEST(Coins, ADamagedBalanceCountsAsNothingOrIsClamped) {
@@ -260,9 +291,25 @@ TEST(Coins, ADamagedBalanceCountsAsNothingOrIsClamped) {
   for (const auto& [text, balance] : files) {
     game.engine().documents().write("coins.dat", text);
     Coins coins{game.app().game()};
-    EXPECT_EQ(coins.get_coins(), balance) << text;
+    EXPECT_EQ(coins.load(), balance) << text;
     EXPECT_EQ(coins.give_coins(), std::min(balance + 1, 999999));
   }
+}
+
+TEST(Coins, CountersSideBySideAddToOneBalance) {
+  Harness game;
+  game.start();
+  Game& run = game.app().game();
+  Group& scene = *game.engine().scenes().current();
+  StarCounter& first = scene.add<StarCounter>(run, 20.f);
+  StarCounter& second = scene.add<StarCounter>(run, 60.f);
+  first.add_coins(1);
+  second.add_coins(2);
+  game.wait(2s);
+  EXPECT_EQ(Coins{run}.load(), 303);
+  const auto texts = game.texts();
+  EXPECT_EQ(std::ranges::count(texts, std::string{"303"}, &SeenText::text), 2);
+  expect_clean(game);
 }
 
 TEST(Stars, PresetsRunLoopAndGo) {

@@ -303,7 +303,7 @@ TEST(Puzzles, WithCoinsOnTheWinEarnsOne) {
   game.wait(2s);
   game.press_tick();
   ASSERT_TRUE(game.wait_for_scene(scene_names::hub));
-  EXPECT_EQ(Coins{run}.get_coins(), Coins::starting_coins + 1);
+  EXPECT_EQ(Coins{run}.load(), Coins::starting_coins + 1);
   expect_clean(game);
 }
 
@@ -392,6 +392,64 @@ TEST(SudokuPuzzle, AWrongPictureGoesHomeAndTheSizesAlternate) {
   ASSERT_TRUE(game.wait_for_scene(scene_names::puzzle_chooser));
   game.open(Puzzle::sudoku);
   EXPECT_EQ(cells + game.containing("sudoku/square_").size(), 16u + 25u);
+  expect_clean(game);
+}
+
+TEST(SudokuPuzzle, APictureDroppedWhileItsBlankOpensSettlesAtTheBlanksSize) {
+  Player game;
+  game.enter_chooser();
+  game.tap(tiles[index_of(Puzzle::sudoku)]);
+  ASSERT_TRUE(game.wait_for_scene(scene_name(Puzzle::sudoku), 1s));
+
+  // Of the blanks whose picture the grid tells, the one that has opened least.
+  const auto grid = [&] {
+    auto seen = game.things();
+    std::erase_if(seen, [](const SeenPicture& thing) { return thing.position.x < 50; });
+    return seen;
+  }();
+  std::optional<SeenPicture> blank;
+  std::string answer;
+  for (const SeenPicture& square : game.containing("sudoku/square_")) {
+    std::set<std::string> missing;
+    for (const SeenPicture& thing : grid) missing.insert(thing.file);
+    for (const SeenPicture& thing : grid) {
+      if (std::abs(thing.position.x - square.position.x) < 1 ||
+          std::abs(thing.position.y - square.position.y) < 1)
+        missing.erase(thing.file);
+    }
+    const bool open = std::ranges::none_of(
+        grid, [&](const SeenPicture& thing) { return near(thing.position, square.position); });
+    if (open && missing.size() == 1 && (!blank || square.size.x < blank->size.x)) {
+      blank = square;
+      answer = *missing.begin();
+    }
+  }
+  ASSERT_TRUE(blank);
+  const auto candidates = game.candidates();
+  const auto candidate = std::ranges::find(candidates, answer, &SeenPicture::file);
+  ASSERT_NE(candidate, candidates.end());
+
+  const auto at_blank = [&](std::vector<SeenPicture> seen) {
+    std::erase_if(seen,
+                  [&](const SeenPicture& each) { return !near(each.position, blank->position); });
+    return seen.empty() ? std::nullopt : std::optional{seen.front()};
+  };
+  game.down(candidate->position);
+  game.move(blank->position);
+  const float opened = at_blank(game.containing("sudoku/square_")).value().size.x;
+  ASSERT_LT(opened, 60);  // Still opening.
+  game.up(blank->position);
+
+  // It shrinks to the blank's size of that moment, and then opens with it to the grid's.
+  float smallest = 65;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.wait(1ms);
+    smallest = std::min(smallest, at_blank(game.containing(answer)).value().size.x);
+  }
+  EXPECT_NEAR(smallest, opened * 65 / 85, 0.01);
+  EXPECT_EQ(game.heard("missing_piece_right"), 1);
+  const float cell = at_blank(game.containing("sudoku/square_")).value().size.x;
+  EXPECT_NEAR(at_blank(game.containing(answer)).value().size.x, cell * 65 / 85, 0.01);
   expect_clean(game);
 }
 
