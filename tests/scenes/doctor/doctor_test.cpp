@@ -293,6 +293,45 @@ TEST(Doctor, RubbingEndsOnceUnderTheFinger) {
   EXPECT_NEAR(game.steps(), 1, 0.01f);
 }
 
+// The box's tissue remembers that it was held away from the face to the end, so a cured baby is
+// not made to fret again by the next tissue until one has been over the mouth.
+TEST(Doctor, ATissueTakenAgainFindsTheBabyAsTheLastLeftIt) {
+  Patient game{{.debug = true}};
+  game.doctor().patient_cured = true;
+  const auto frets_since = [&](std::size_t line) {
+    return std::any_of(game.log().begin() + static_cast<long>(line), game.log().end(),
+                       [](const std::string& it) { return it.find("anim: sick") != it.npos; });
+  };
+  const auto hold_away = [&] {
+    game.down(tissue);
+    for (int i = 0; i < 15; ++i) {
+      game.move({150.0f + i % 2 * 10, 170});
+      game.wait(100ms);
+    }
+  };
+
+  game.tap(tissue);  // and the cured baby is happy
+  game.wait(1s);
+  std::size_t line = game.log().size();
+  hold_away();
+  EXPECT_TRUE(frets_since(line));
+  game.up({150, 170});
+  game.wait(1s);
+  line = game.log().size();
+  hold_away();
+  EXPECT_FALSE(frets_since(line));
+  game.up({150, 170});
+  game.wait(1s);
+
+  game.down(tissue);
+  game.move(mouth);
+  game.move({150, 170});
+  line = game.log().size();
+  game.wait(1500ms);
+  EXPECT_TRUE(frets_since(line));
+  game.up({150, 170});
+}
+
 TEST(Doctor, OnlySyrupOnTheMouthCountsAsWiping) {
   Patient game;
   game.wipe();
