@@ -1,21 +1,18 @@
 #include "core/widgets/progress_bar.hpp"
 
 namespace nidrello {
-namespace {
-
-constexpr Color track_colour{1, 1, 1, 0.55f};
-
-}  // namespace
 
 ProgressBar::ProgressBar(Game& game, ProgressBarOptions options)
     : DisplayObject(game), options_(std::move(options)) {
   const ScreenEdges& screen = game.screen;
   move_to(options_.position);
-  // The empty track is a pale groove: in black it reads as a gap at the foot of the screen.
-  add_rect({screen.width(), 10}, {screen.centre().x, 0}, track_colour);
+  add_rect({screen.width(), 10}, {screen.centre().x, 0}, black);
   line_ = &add_image("images/ui/progress_bar.png", {710, 5}, {screen.left, 0});
   line_->anchor = reference::centre_right;
-  set_mask("images/ui/progress_bar_mask.png").position = {screen.centre().x, 0};
+  // The mask's groove is drawn for the widest screen and keeps clear of the ends and of the foot.
+  Mask& mask = set_mask("images/ui/progress_bar_mask.png");
+  mask.position = {screen.centre().x, 0};
+  mask.scale.x = screen.width() / 704;
 }
 
 // By differences, so that a whole step and a small one that overlap both count in full.

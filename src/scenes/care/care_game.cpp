@@ -135,7 +135,7 @@ void CareGame::add_handkerchief() {
                  .fall_speed = 0.9f,
                  .grabbed = [this] { take_out_pacifier(); },
                  .wiped = [this] { wipe_mouth(); },
-                 .left_face = [this] { baby().set_sequence("care_mg", {.loop = true}); },
+                 .left_face = [this](auto) { baby().set_sequence("care_mg", {.loop = true}); },
                  .released = [this] { rest_baby(); },
                  .renewed = [this] { give_back_toy(); },
              });

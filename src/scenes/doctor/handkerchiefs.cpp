@@ -24,13 +24,14 @@ Tissue& Handkerchiefs::add_tissue() {
       .fall_depth = 100,
       // The marks of the illness are no part of the look, so a setup pose would take them off.
       .reacts_from_setup = false,
+      .idle_at_grab = false,
   };
   options.grabbed = [this] {
     stop_bounce(*this);
     to_front();
   };
   options.wiped = [this] { doctor_.wipe_mouth(); };
-  options.left_face = [this] { doctor_.rest_baby(); };
+  options.left_face = [this](auto) { doctor_.rest_baby(); };
   options.released = [this] {
     if (!doctor_.patient_cured) return doctor_.rest_baby();
     doctor_.baby().set_sequence("idle_happy", {.loop = true, .to_setup = true});

@@ -33,6 +33,7 @@ Syringe::Syringe(DoctorGame& doctor, Vec2 home)
 
   make_draggable(*this, *this,
                  {.hang = 10,
+                  .pinned = [this] { return on_arm_; },
                   .grabbed =
                       [this] {
                         shadow_.visible = false;
@@ -43,24 +44,23 @@ Syringe::Syringe(DoctorGame& doctor, Vec2 home)
                   .released = [this] { released(); }});
 }
 
+// Once it has been given, it only goes back to its place.
 void Syringe::carried() {
-  if (on_arm_ || !arm.contains(position())) return;
+  if (on_arm_ || doctor_.hint.syringe_cured || !arm.contains(position())) return;
   on_arm_ = true;
-  release_focus();
-  take_touches(false);
+  // In place from the snap on, so that a finger lifted while it snaps leaves it there too.
+  doctor_.syringe_in_place = true;
   tween(*this, 100ms, {.position = on_arm}).then([this] {
     game().sounds.play_sound("doctor_injection_start");
     doctor_.look_ahead();
     doctor_.baby().set_sequence("syringe", {.loop = true});
-    doctor_.syringe_in_place = true;
-    take_touches(true);
   });
 }
 
-// Left on the arm by the touch that brought it there, it is pressed in by the next.
+// The finger that put it on the arm leaves it there when it lifts; the next touch presses it in.
 void Syringe::released() {
   doctor_.look_ahead();
-  if (!on_arm_ || doctor_.hint.syringe_cured) return fly_home();
+  if (!on_arm_) return fly_home();
   if (std::exchange(doctor_.syringe_in_place, false)) return;
   inject();
 }
@@ -68,6 +68,7 @@ void Syringe::released() {
 void Syringe::inject() {
   doctor_.hint.syringe_cured = true;
   doctor_.active_tool.reset();
+  take_touches(false);
   squeeze([this] {
     doctor_.progress_bar().add_points();
     doctor_.thermometer().add_points();

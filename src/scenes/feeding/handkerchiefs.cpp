@@ -26,7 +26,9 @@ Tissue& Handkerchiefs::add_tissue() {
     table_.front().insert(*this);
   };
   options.wiped = [this] { table_.wipe_mouth(); };
-  options.left_face = [this] { table_.baby().set_sequence("care_mg", {.to_setup = true}); };
+  options.left_face = [this](Callback rested) {
+    table_.baby().set_sequence("care_mg", {.to_setup = true, .on_done = std::move(rested)});
+  };
   options.released = [this] { table_.let_baby_idle(); };
   return middle_.add<Tissue>(table_, std::move(options));
 }

@@ -26,15 +26,18 @@ Vec2 take_hold(Node& node, const DragRules& rules, Vec2 finger) {
 void make_draggable(Node& node, const Owner& owner, DragRules rules) {
   node.on_touch(owner,
                 [&node, rules = std::move(rules), offset = Vec2{}](const Touch& touch) mutable {
+                  const bool pinned = rules.pinned && rules.pinned();
                   if (touch.began()) {
                     if (rules.can_grab && !rules.can_grab()) return true;
                     node.take_focus();
                     call(rules.grabbed);
+                    if (pinned) return true;
                     offset = take_hold(node, rules, touch.position);
                     if (rules.held_at) rules.held_at(node.stage_to_parent(touch.position - offset));
                   } else if (node.has_focus()) {
                     node.cancel("lift");
-                    if (touch.moved()) node.move_to(node.stage_to_parent(touch.position - offset));
+                    if (touch.moved() && !pinned)
+                      node.move_to(node.stage_to_parent(touch.position - offset));
                     if (touch.lifted() && !rules.keeps_focus) node.release_focus();
                     call(touch.moved() ? rules.moved : rules.released);
                   }

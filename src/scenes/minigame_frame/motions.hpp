@@ -20,6 +20,8 @@ struct DragRules {
   bool keeps_focus = false;
 
   std::function<bool()> can_grab;
+  /// While this holds, a finger keeps hold of it where it is, without carrying it.
+  std::function<bool()> pinned;
   Callback grabbed;  ///< May move the node to another layer.
   Callback moved;    ///< To end the drag from here, release the focus or stop taking touches.
   Callback released;

@@ -39,7 +39,7 @@ void Tissue::grab() {
   game().sounds.play_sound("all_tissue");
   activity_.active_tool = "wipe";
   activity_.look_at(*this);
-  off_face_ = false;
+  if (options_.idle_at_grab) idle_ = true;
   after("unfold", 60ms, [this] { unfold(true); });
   if (options_.grabbed) options_.grabbed();
 }
@@ -48,12 +48,15 @@ void Tissue::carry() {
   unfold(true);
   if (!options_.face.contains(stage_position())) {
     wipe_sound_.stop();
-    if (std::exchange(off_face_, true)) return;
-    sequence("off_timer").wait(1000ms).then([this] { reacting_ = false; }).then(options_.left_face);
+    if (!std::exchange(idle_, false)) return;
+    sequence("off_timer").wait(1000ms).then([this] {
+      reacting_ = false;
+      if (options_.left_face) options_.left_face(guard([this] { idle_ = true; }));
+    });
     return;
   }
 
-  off_face_ = false;
+  idle_ = true;
   cancel("off_timer");
   activity_.look_ahead();
   wipe_sound_.keep_playing("all_tissue_wipe");

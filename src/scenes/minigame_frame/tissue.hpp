@@ -17,10 +17,15 @@ struct TissueOptions {
   float fall_depth = 100;
   float fall_speed = 1.1f;
   bool reacts_from_setup = true;
+  /// False: a grab finds it as the last one left it, so that one held away from the face to the
+  /// end is not waited for again until it has been over the face.
+  bool idle_at_grab = true;
 
   Callback grabbed;
-  Callback wiped;      ///< At every move over the face.
-  Callback left_face;  ///< When it has been held away from the face for a second.
+  Callback wiped;  ///< At every move over the face.
+  /// When it has been held away from the face for a second. A reaction that comes to an end calls
+  /// `rested`, and the next move away from the face waits for another.
+  std::function<void(Callback rested)> left_face;
   Callback released;
   Callback renewed;
 };
@@ -46,7 +51,7 @@ class Tissue : public DisplayObject {
   Image& wipe_;
   Handle<Group> box_;
   SoundSlot wipe_sound_{game().sounds};
-  bool off_face_ = false;
+  bool idle_ = true;  ///< No reaction to its being away from the face is due or playing.
   bool reacting_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/app.hpp"
 #include "playtest/harness.hpp"
 #include "scenes/doctor/doctor_game.hpp"
+#include "scenes/doctor/syringe.hpp"
 #include "scenes/minigame_frame/minigame_scene.hpp"
 #include "support/expect_clean.hpp"
 #include "support/hub.hpp"
@@ -301,6 +302,90 @@ TEST(Doctor, RubbingEndsOnceUnderTheFinger) {
   EXPECT_NEAR(game.doctor().fever_sum, 0.8f, 0.001f);
 
   game.rub(30);
+  EXPECT_NEAR(game.steps(), 1, 0.01f);
+}
+
+// The box's tissue remembers that it was held away from the face to the end, so a cured baby is
+// not made to fret again by the next tissue until one has been over the mouth.
+TEST(Doctor, ATissueTakenAgainFindsTheBabyAsTheLastLeftIt) {
+  Patient game{{.debug = true}};
+  game.doctor().patient_cured = true;
+  const auto frets_since = [&](std::size_t line) {
+    return std::any_of(game.log().begin() + static_cast<long>(line), game.log().end(),
+                       [](const std::string& it) { return it.find("anim: sick") != it.npos; });
+  };
+  const auto hold_away = [&] {
+    game.down(tissue);
+    for (int i = 0; i < 15; ++i) {
+      game.move({150.0f + i % 2 * 10, 170});
+      game.wait(100ms);
+    }
+  };
+
+  game.tap(tissue);  // and the cured baby is happy
+  game.wait(1s);
+  std::size_t line = game.log().size();
+  hold_away();
+  EXPECT_TRUE(frets_since(line));
+  game.up({150, 170});
+  game.wait(1s);
+  line = game.log().size();
+  hold_away();
+  EXPECT_FALSE(frets_since(line));
+  game.up({150, 170});
+  game.wait(1s);
+
+  game.down(tissue);
+  game.move(mouth);
+  game.move({150, 170});
+  line = game.log().size();
+  game.wait(1500ms);
+  EXPECT_TRUE(frets_since(line));
+  game.up({150, 170});
+}
+
+// Hidden in the game; shown here with its treatment still to give.
+TEST(Doctor, TheSyringeIsLeftOnTheArmAndPressedInByTheNextTouch) {
+  Patient game;
+  Syringe* found = nullptr;
+  for (const auto& child : game.doctor().front().children())
+    if (auto* syringe = dynamic_cast<Syringe*>(child.get())) found = syringe;
+  ASSERT_TRUE(found);
+  Syringe& syringe = *found;
+  syringe.visible = true;
+  game.doctor().hint.syringe_cured = false;
+  constexpr Vec2 home{391, 256}, on_arm{301, 178};
+
+  game.down(home);
+  game.move({350, 220});
+  game.move({316, 193});
+  game.move({250, 150});  // it holds to the arm
+  game.wait(300ms);
+  EXPECT_EQ(syringe.position(), on_arm);
+  EXPECT_TRUE(game.doctor().syringe_in_place);
+  EXPECT_EQ(game.heard("doctor_injection_start"), 1);
+
+  game.up({250, 150});
+  game.wait(1s);
+  EXPECT_EQ(syringe.position(), on_arm);
+  EXPECT_FALSE(game.doctor().syringe_in_place);
+  EXPECT_FALSE(game.doctor().hint.syringe_cured);
+  EXPECT_EQ(game.steps(), 0);
+
+  game.tap(on_arm);
+  game.wait(3s);
+  EXPECT_TRUE(game.doctor().hint.syringe_cured);
+  EXPECT_EQ(game.heard("doctor_injection_squeeze"), 1);
+  EXPECT_NEAR(game.steps(), 1, 0.01f);
+  EXPECT_NEAR(game.doctor().fever_sum, 0.8f, 0.001f);
+  EXPECT_EQ(syringe.position(), home);
+  EXPECT_FALSE(game.doctor().active_tool);
+
+  // Given once, it is only carried and flown back.
+  game.drag(home, {316, 193});
+  game.wait(1s);
+  EXPECT_EQ(syringe.position(), home);
+  EXPECT_EQ(game.heard("doctor_injection_start"), 1);
   EXPECT_NEAR(game.steps(), 1, 0.01f);
 }
 

@@ -71,6 +71,29 @@ TEST(Feeding, OnlyMilkOnTheMouthCountsAsWiping) {
   EXPECT_EQ(game.steps(), steps);
 }
 
+// Once its fidget is over, the baby is ready to notice the handkerchief's being away again.
+TEST(Feeding, AHandkerchiefHeldAwayFromTheFaceStirsTheBabyTimeAndAgain) {
+  Breakfast game{{.debug = true}};
+  game.down(tissue);
+  std::size_t read = game.log().size();
+  std::vector<Duration> fidgets;
+  Duration quiet = 1s;
+  for (int i = 0; i < 180; ++i) {
+    game.move(tissue + Vec2{-40.0f - i % 2 * 10, -30});
+    game.wait(100ms);
+    quiet += 100ms;
+    for (; read < game.log().size(); ++read) {
+      if (game.log()[read].find("anim: care_mg") == std::string::npos) continue;
+      // The entries of one fidget follow each other closely.
+      if (quiet >= 900ms) fidgets.push_back((i + 1) * 100ms);
+      quiet = {};
+    }
+  }
+  game.up(tissue);
+  ASSERT_GE(fidgets.size(), 2u);
+  EXPECT_NEAR(fidgets[0] / 1ms, 1000, 150);
+}
+
 TEST(Feeding, WhatIsNotNeededGoesBackUnused) {
   Breakfast game;
   game.drag(glass, face);

@@ -105,18 +105,28 @@ TEST(Frame, AResultThatFindsTheActivityLeftBuildsItFirst) {
   }
 }
 
-// The track along the foot of the screen must not read as a black bar where the room ends.
-TEST(Frame, TheBarsTrackIsNoDarkStrip) {
+// The empty track is black, but only within the bar's rounded groove: the very foot of the screen
+// and its corners show the room, so that the track never reads as a gap where the room ends.
+TEST(Frame, TheBarsBlackTrackKeepsToItsGroove) {
   for (const Vec2 screen : {Vec2{1136, 640}, Vec2{960, 640}, Vec2{1024, 768}}) {
     Harness game{{.screen = screen}};
     ASSERT_TRUE(enter_from_hub(game, Activity::feeding));
     game.wait(500ms);
     const ScreenEdges& edges = game.app().game().screen;
     const Bitmap capture = game.engine().capture();
-    for (float x = edges.left + 10; x < edges.right; x += 40) {
-      const Color seen = game.pixel(capture, {x, edges.bottom - 1});
-      EXPECT_GT(seen.r + seen.g + seen.b, 1.5f) << screen.x << "x" << screen.y << " at " << x;
+    const auto brightness = [&](Vec2 point) {
+      const Color seen = game.pixel(capture, point);
+      return seen.r + seen.g + seen.b;
+    };
+    for (float x = edges.left + 10; x < edges.right - 10; x += 40) {
+      EXPECT_LT(brightness({x, edges.bottom - 2.5f}), 0.1f)
+          << screen.x << "x" << screen.y << " at " << x;
+      EXPECT_GT(brightness({x, edges.bottom - 0.4f}), 1.5f)
+          << screen.x << "x" << screen.y << " at " << x;
     }
+    for (const float x : {edges.left + 1, edges.right - 1})
+      EXPECT_GT(brightness({x, edges.bottom - 2.5f}), 1.5f)
+          << screen.x << "x" << screen.y << " at " << x;
   }
 }
 
