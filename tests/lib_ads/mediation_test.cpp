@@ -4,6 +4,7 @@
 #include "engine/io/crypto.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/debug/simulated_ads.hpp"
+#include "lib_ads/house/creative_request.hpp"
 #include "platform/plugins/ad_networks.hpp"
 #include "platform/plugins/native_utils.hpp"
 #include "playtest/harness.hpp"
@@ -79,6 +80,10 @@ class Mediation : public testing::Test {
       if (more) more(settings);
     };
     game.emplace(options).start();
+    house_failures.clear();
+    game->engine().stage().listen<TovakiAdsEvent>([this](const TovakiAdsEvent& event) {
+      if (event.status == "noads") house_failures.push_back(event.info.value_or(""));
+    });
     return *game;
   }
 
@@ -112,6 +117,7 @@ class Mediation : public testing::Test {
 
   Json creative;
   Json layout = portrait_layout;
+  std::vector<std::string> house_failures;  ///< The `info` of each house ad that did not load.
   Harness documents;
   LoopbackServer server{[this](const std::string& target) -> LoopbackServer::Reply {
     if (!target.starts_with("/tovaki_xp.php")) return {"", 404};
@@ -180,11 +186,19 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   };
   server.answer("/p/cut-hd.png", {.body = "\x89PNG", .content_type = "image/png", .cut_off = true});
   server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
-  for (const Json& bad : {Json(), Json(7), changed("/template", "../session.dat"),
-                          changed("/assets", 1), changed("/assets/art", "x/session.dat"),
-                          changed("/assets/art", server.host() + "/p/gone.png"),
-                          changed("/assets/art", server.host() + "/p/cut.png"),
-                          changed("/assets/art", server.host() + "/p/text.png")}) {
+  const std::pair<Json, std::string> cases[] = {
+      {Json(), "Creative request failed"},
+      {Json(7), "Error: template failed"},
+      {changed("/template", "../session.dat"), "Error: template failed"},
+      {changed("/assets", 1), "Error: missing assets data"},
+      {changed("/assets/art", "x/session.dat"), "Error: bad asset datax/session.dat"},
+      {changed("/assets/art", server.host() + "/p/gone.png"), "asset status: 404"},
+      {changed("/assets/art", server.host() + "/p/cut.png"),
+       "transfer closed with 1 bytes remaining to read"},
+      {changed("/assets/art", server.host() + "/p/text.png"),
+       "asset content_type error: image/png"},
+  };
+  for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
     creative = bad;
     load_house_ad();
@@ -194,6 +208,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     for (const char* name : {"gone", "cut", "text"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
+    EXPECT_THAT(house_failures, ElementsAre(info));
     expect_clean(*game);
   }
 }
