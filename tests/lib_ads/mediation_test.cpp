@@ -8,6 +8,7 @@
 #include "platform/plugins/ad_networks.hpp"
 #include "platform/plugins/native_utils.hpp"
 #include "playtest/harness.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 #include "support/hub.hpp"
 #include "support/loopback_server.hpp"
@@ -169,7 +170,14 @@ TEST_F(Mediation, ReturningToTheHubBringsAHouseAdWithItsPings) {
                   base + "&cn=clicked&rid=77&asku=" + identity("com.other")));
   expect_clean(*game);
 
-  // The next run has all of it at hand.
+  // The settings are kept with their priorities as numbers, and the next run has all of it at hand,
+  // also from the file that an earlier version kept with the priorities as they came.
+  Json kept = parse_json(documents.engine().documents().read("lib_ads_settings.json").value())
+                  .value_or(nullptr);
+  Json& hooks = kept["s"]["play"];
+  EXPECT_EQ(encode_json({hooks[0]["pr"], hooks[1]["pr"]}), "[1,2]");
+  for (Json& listed : hooks) listed["pr"] = encode_json(listed["pr"]);
+  documents.engine().documents().write("lib_ads_settings.json", encode_json(kept));
   launch().wait(26s);
   EXPECT_THAT(game->requests(), Contains(EndsWith("&cn=loaded&rid=77")));
   for (const char* fetched : {"get_settings", "ref=ref", "&tpl=", "/p/"}) {
@@ -330,6 +338,35 @@ TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlai
   EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
   EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
   expect_clean(*game);
+}
+
+TEST(RoadMap, ParCompletesAHookButDecidesNeitherItsNetworkNorTheIdsItStartsWith) {
+  BareGame game{{.target = "play"}};
+  const Settings& build = game.game().settings;
+  const Json settings = Json::parse(settings_with({
+      hook("chartboost", "interstitial", 1, {{"par", R"({"tid":"42"})"}}),
+      hook("chartboost", "interstitial", 2, {{"tid", "43"}, {"par", R"({"tid":"7","s":1})"}}),
+      hook("admob", "interstitial", 3,
+           {{"sid", nullptr}, {"par", R"({"pid":"X","sid":"T","yAlign":"top","cap":"3"})"}}),
+  }));
+  const RoadMap road_map{MediationSettings::read(settings, build), build};
+
+  const std::vector<Hook>& hooks = road_map.waterfalls.at(AdType::interstitial).hooks();
+  ASSERT_EQ(hooks.size(), 2) << "a chartboost hook without its own house-ad id is not served";
+  EXPECT_EQ(hooks[0].p, "tovaki");
+  EXPECT_EQ(hooks[0].pid, "43");
+  EXPECT_EQ(hooks[0].tid, "43");
+  EXPECT_TRUE(hooks[0].s);
+  EXPECT_EQ(hooks[1].pid, "P");
+  EXPECT_EQ(hooks[1].sid, "T");
+  EXPECT_EQ(hooks[1].y_align, "top");
+  EXPECT_EQ(hooks[1].cap, 3);
+
+  const ProviderEntry* admob = road_map.provider("admob");
+  ASSERT_TRUE(admob);
+  EXPECT_EQ(admob->init_params.pid, "P");
+  EXPECT_EQ(admob->init_params.sid, std::nullopt) << "started with the ids of the list";
+  EXPECT_EQ(road_map.provider("tovaki")->init_params.pid, "43");
 }
 
 TEST(Waterfall, WalksPastCapsFailuresAndTurns) {
