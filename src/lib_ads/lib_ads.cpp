@@ -145,7 +145,8 @@ void LibAds::on_settings_response(const HttpResponse& response) {
 
   const Json record = parse_json(response.body).value_or(nullptr);
   if (MediationSettings fresh = MediationSettings::read(record, build()); fresh.valid) {
-    engine().documents().write(settings_file, encode_json(record));
+    engine().documents().write(settings_file,
+                               encode_json(with_numeric_priorities(record, build())));
     settings_ = std::move(fresh);
   } else {
     note("No updated settings!");

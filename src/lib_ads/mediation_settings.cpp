@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/io/json.hpp"
 #include "lib_ads/loose_json.hpp"
@@ -41,8 +42,7 @@ Json with_extras(Json record) {
   return record;
 }
 
-Hook read_hook(const Json& given) {
-  const Json record = with_extras(given);
+Hook read_hook(const Json& record) {
   const auto text = [&](const char* key) { return loose_text(member(record, key)); };
   const auto number = [&](const char* key) { return loose_number(member(record, key)); };
 
@@ -92,7 +92,8 @@ MediationSettings MediationSettings::read(const Json& record, const Settings& bu
                    list.size() <= most_hooks && std::all_of(list.begin(), list.end(), is_hook);
   if (!settings.valid) return settings;
 
-  for (const Json& hook : list) settings.hooks.push_back(read_hook(hook));
+  for (const Json& hook : list)
+    settings.hooks.push_back({read_hook(hook), read_hook(with_extras(hook))});
   if (!list.empty()) settings.version = loose_text(member(list[0], "v")).value_or("0");
   return settings;
 }
@@ -115,6 +116,16 @@ MediationSettings MediationSettings::embedded(const Settings& build) {
                {"tba", "120"},
                {"s", {{"play", play}}}},
               build);
+}
+
+Json with_numeric_priorities(Json record, const Settings& build) {
+  Json& list = record["s"][target_name(build.target_platform)];
+  for (Json& hook : list) {
+    const double priority = loose_number(hook["pr"]).value_or(0);
+    const bool whole = std::trunc(priority) == priority && std::abs(priority) < 1e15;
+    hook["pr"] = whole ? Json(static_cast<std::int64_t>(priority)) : Json(priority);
+  }
+  return record;
 }
 
 std::vector<std::string_view> provider_list(const Settings& build) {

@@ -29,6 +29,13 @@ struct Hook : AdUnit {
   bool capped() const { return displayed >= cap; }
 };
 
+/// A hook of the list as it stands, and as the members of its `par` complete it. Which hooks serve,
+/// and with which ids their networks start, is decided on the first.
+struct ListedHook {
+  Hook own;
+  Hook completed;
+};
+
 /// The mediation settings, as far as they concern this app in this store.
 struct MediationSettings {
   /// `record` may hold anything at all.
@@ -43,8 +50,11 @@ struct MediationSettings {
   double time_between_ads = 0;
   std::vector<std::string> hook_names;
   std::string version = "0";
-  std::vector<Hook> hooks;
+  std::vector<ListedHook> hooks;
 };
+
+/// Valid settings with the priority of each of the store's hooks as a number, as they are kept.
+Json with_numeric_priorities(Json record, const Settings& build);
 
 /// The keys of the networks that the build carries.
 std::vector<std::string_view> provider_list(const Settings& build);

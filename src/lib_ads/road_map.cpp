@@ -16,15 +16,18 @@ std::optional<AdType> type_of(const Hook& hook) {
   return std::nullopt;
 }
 
-// The server still sends the keys that older versions of the app know.
-Hook with_current_key(Hook hook) {
+// The server still sends the keys that older versions of the app know. The hook's network and type
+// are those of the list, whatever its `par` holds.
+Hook with_current_key(Hook hook, const Hook& listed) {
+  hook.p = listed.p;
+  hook.ty = listed.ty;
   if (hook.p == "mobvista" || hook.p == "superawesome") {
     hook.p += "_disabled";
   } else if (hook.p == "mobvista3" || hook.p == "superawesome2") {
     hook.p.pop_back();
-  } else if (hook.p == "chartboost" && !hook.tid.value_or("").empty()) {
+  } else if (hook.p == "chartboost" && !listed.tid.value_or("").empty()) {
     hook.p = "tovaki";
-    hook.pid = hook.sid = hook.tid;
+    hook.pid = hook.sid = listed.tid;
   }
   return hook;
 }
@@ -40,11 +43,11 @@ RoadMap::RoadMap(const MediationSettings& settings, const Settings& build)
     : hook_names(build.show_ads ? settings.hook_names : std::vector<std::string>{}),
       interstitials_disabled(hook_names.empty()) {
   std::map<AdType, std::vector<Hook>> hooks;
-  for (const Hook& given : settings.hooks) {
-    const Hook hook = with_current_key(given);
-    if (!keeps(hook, build)) continue;
-    enter_provider(hook);
-    if (const auto type = type_of(hook)) hooks[*type].push_back(hook);
+  for (const auto& [own, completed] : settings.hooks) {
+    const Hook listed = with_current_key(own, own);
+    if (!keeps(listed, build)) continue;
+    enter_provider(listed);
+    if (const auto type = type_of(listed)) hooks[*type].push_back(with_current_key(completed, own));
   }
   for (auto& [type, list] : hooks) waterfalls.emplace(type, std::move(list));
 }

@@ -49,7 +49,7 @@ void RemoteConfig::get_config() {
 }
 
 void RemoteConfig::on_config_request(const HttpResponse& response) {
-  if (response.is_error) return game_.log(tag, "on_config_request error: no answer");
+  if (response.is_error) return game_.log(tag, "on_config_request error: " + response.error);
   if (!response.accepted()) {
     return game_.log(tag, fmt::format("on_config_request bad response code: {}", response.status));
   }

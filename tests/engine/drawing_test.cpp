@@ -197,9 +197,19 @@ TEST_F(Drawing, ShapesFillTheirOutlinesAndNoMore) {
 }
 
 TEST_F(Drawing, BlurSoftensEdgesWithinItsReach) {
-  stage.add_image(picture({{lit, unlit}}, 50), {100, 50}, middle).set_blur(12);
+  Image& image = stage.add_image(picture({{lit, unlit}}, 50), {100, 50}, middle);
+  image.set_blur(12);
   expect_pixels({{{191, 136}, 0xffffff}, {{225, 160}, 0xffffff}, {{255, 160}, dark}});
-  expect_pixels({{{236, 160}, 0xc8c8c8}, {{240, 160}, 0x808080}, {{244, 160}, 0x303030}}, 20);
+  const std::initializer_list<Probe> edge = {
+      {{236, 160}, 0xc8c8c8}, {{240, 160}, 0x808080}, {{244, 160}, 0x303030}};
+  expect_pixels(edge, 20);
+
+  // A rectangle's edges soften alike, all four of them.
+  image.destroy();
+  stage.add_rect({100, 50}, {190, 160}).blur = 12;
+  expect_pixels({{{200, 160}, 0xffffff}, {{255, 160}, dark}, {{200, 120}, dark}});
+  expect_pixels(edge, 20);
+  expect_pixels({{{144, 160}, 0xc8c8c8}, {{140, 160}, 0x808080}, {{200, 135}, 0x808080}}, 20);
 }
 
 TEST_F(Drawing, TextFillsItsBoundsAndWraps) {

@@ -2,6 +2,7 @@
 
 #include "app/app.hpp"
 #include "engine/io/json.hpp"
+#include "lib_ads/house/creative_view.hpp"
 #include "lib_ads/house/placement.hpp"
 #include "lib_ads/house/rating_widget.hpp"
 #include "playtest/harness.hpp"
@@ -45,6 +46,44 @@ TEST(HouseView, TheRatingRoundsToATenthAndTheUsersAreGroupedByThrees) {
     EXPECT_THAT(shown, ElementsAreArray(frames));
     EXPECT_THAT(written, ElementsAreArray(texts));
     widget.destroy();
+  }
+}
+
+const Rectangle* first_rectangle(const Group& group) {
+  for (const auto& child : group.children()) {
+    if (const auto* rectangle = dynamic_cast<const Rectangle*>(child.get())) return rectangle;
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      if (const Rectangle* found = first_rectangle(*inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST(HouseView, ARectangleTakesTheBlurOrTheBlurEffect) {
+  Harness game;
+  game.start();
+  const float pixels_a_unit = game.engine().screen().scale;
+  const struct {
+    const char* item;
+    float screen_pixels;
+  } cases[] = {
+      {R"({"type": "rect", "blur": 20})", 20},
+      {R"({"type": "rect", "blur": true})", 64},
+      {R"({"type": "rect", "effect": {"name": "filter.blurGaussian",
+                                      "params": {"horizontal": {"blurSize": 30}}}})",
+       30},
+      {R"({"type": "rect", "blur": false, "effect": {"name": "filter.blurGaussian"}})", 8},
+      {R"({"type": "rect", "effect": {"name": "filter.sepia"}})", 0},
+  };
+  for (const auto& [item, screen_pixels] : cases) {
+    SCOPED_TRACE(item);
+    const Json layout{{"items", Json::array({Json::parse(item)})}};
+    auto& view = game.engine().stage().add<CreativeView>(
+        game.app().game(), Vec2{568, 320}, layout, Json{{"assets", Json::object()}}, [](bool) {});
+    const Rectangle* rectangle = first_rectangle(view);
+    ASSERT_TRUE(rectangle);
+    EXPECT_FLOAT_EQ(rectangle->blur, screen_pixels / 2 / pixels_a_unit);
+    view.destroy();
   }
 }
 

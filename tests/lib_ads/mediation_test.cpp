@@ -4,9 +4,11 @@
 #include "engine/io/crypto.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/debug/simulated_ads.hpp"
+#include "lib_ads/house/creative_request.hpp"
 #include "platform/plugins/ad_networks.hpp"
 #include "platform/plugins/native_utils.hpp"
 #include "playtest/harness.hpp"
+#include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 #include "support/hub.hpp"
 #include "support/loopback_server.hpp"
@@ -79,6 +81,10 @@ class Mediation : public testing::Test {
       if (more) more(settings);
     };
     game.emplace(options).start();
+    house_failures.clear();
+    game->engine().stage().listen<TovakiAdsEvent>([this](const TovakiAdsEvent& event) {
+      if (event.status == "noads") house_failures.push_back(event.info.value_or(""));
+    });
     return *game;
   }
 
@@ -112,6 +118,7 @@ class Mediation : public testing::Test {
 
   Json creative;
   Json layout = portrait_layout;
+  std::vector<std::string> house_failures;  ///< The `info` of each house ad that did not load.
   Harness documents;
   LoopbackServer server{[this](const std::string& target) -> LoopbackServer::Reply {
     if (!target.starts_with("/tovaki_xp.php")) return {"", 404};
@@ -163,7 +170,14 @@ TEST_F(Mediation, ReturningToTheHubBringsAHouseAdWithItsPings) {
                   base + "&cn=clicked&rid=77&asku=" + identity("com.other")));
   expect_clean(*game);
 
-  // The next run has all of it at hand.
+  // The settings are kept with their priorities as numbers, and the next run has all of it at hand,
+  // also from the file that an earlier version kept with the priorities as they came.
+  Json kept = parse_json(documents.engine().documents().read("lib_ads_settings.json").value())
+                  .value_or(nullptr);
+  Json& hooks = kept["s"]["play"];
+  EXPECT_EQ(encode_json({hooks[0]["pr"], hooks[1]["pr"]}), "[1,2]");
+  for (Json& listed : hooks) listed["pr"] = encode_json(listed["pr"]);
+  documents.engine().documents().write("lib_ads_settings.json", encode_json(kept));
   launch().wait(26s);
   EXPECT_THAT(game->requests(), Contains(EndsWith("&cn=loaded&rid=77")));
   for (const char* fetched : {"get_settings", "ref=ref", "&tpl=", "/p/"}) {
@@ -180,11 +194,19 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   };
   server.answer("/p/cut-hd.png", {.body = "\x89PNG", .content_type = "image/png", .cut_off = true});
   server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
-  for (const Json& bad : {Json(), Json(7), changed("/template", "../session.dat"),
-                          changed("/assets", 1), changed("/assets/art", "x/session.dat"),
-                          changed("/assets/art", server.host() + "/p/gone.png"),
-                          changed("/assets/art", server.host() + "/p/cut.png"),
-                          changed("/assets/art", server.host() + "/p/text.png")}) {
+  const std::pair<Json, std::string> cases[] = {
+      {Json(), "Creative request failed"},
+      {Json(7), "Error: template failed"},
+      {changed("/template", "../session.dat"), "Error: template failed"},
+      {changed("/assets", 1), "Error: missing assets data"},
+      {changed("/assets/art", "x/session.dat"), "Error: bad asset datax/session.dat"},
+      {changed("/assets/art", server.host() + "/p/gone.png"), "asset status: 404"},
+      {changed("/assets/art", server.host() + "/p/cut.png"),
+       "transfer closed with 1 bytes remaining to read"},
+      {changed("/assets/art", server.host() + "/p/text.png"),
+       "asset content_type error: image/png"},
+  };
+  for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
     creative = bad;
     load_house_ad();
@@ -194,6 +216,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     for (const char* name : {"gone", "cut", "text"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
+    EXPECT_THAT(house_failures, ElementsAre(info));
     expect_clean(*game);
   }
 }
@@ -315,6 +338,35 @@ TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlai
   EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
   EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
   expect_clean(*game);
+}
+
+TEST(RoadMap, ParCompletesAHookButDecidesNeitherItsNetworkNorTheIdsItStartsWith) {
+  BareGame game{{.target = "play"}};
+  const Settings& build = game.game().settings;
+  const Json settings = Json::parse(settings_with({
+      hook("chartboost", "interstitial", 1, {{"par", R"({"tid":"42"})"}}),
+      hook("chartboost", "interstitial", 2, {{"tid", "43"}, {"par", R"({"tid":"7","s":1})"}}),
+      hook("admob", "interstitial", 3,
+           {{"sid", nullptr}, {"par", R"({"pid":"X","sid":"T","yAlign":"top","cap":"3"})"}}),
+  }));
+  const RoadMap road_map{MediationSettings::read(settings, build), build};
+
+  const std::vector<Hook>& hooks = road_map.waterfalls.at(AdType::interstitial).hooks();
+  ASSERT_EQ(hooks.size(), 2) << "a chartboost hook without its own house-ad id is not served";
+  EXPECT_EQ(hooks[0].p, "tovaki");
+  EXPECT_EQ(hooks[0].pid, "43");
+  EXPECT_EQ(hooks[0].tid, "43");
+  EXPECT_TRUE(hooks[0].s);
+  EXPECT_EQ(hooks[1].pid, "P");
+  EXPECT_EQ(hooks[1].sid, "T");
+  EXPECT_EQ(hooks[1].y_align, "top");
+  EXPECT_EQ(hooks[1].cap, 3);
+
+  const ProviderEntry* admob = road_map.provider("admob");
+  ASSERT_TRUE(admob);
+  EXPECT_EQ(admob->init_params.pid, "P");
+  EXPECT_EQ(admob->init_params.sid, std::nullopt) << "started with the ids of the list";
+  EXPECT_EQ(road_map.provider("tovaki")->init_params.pid, "43");
 }
 
 TEST(Waterfall, WalksPastCapsFailuresAndTurns) {

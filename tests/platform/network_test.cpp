@@ -11,6 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Http : public testing::Test {
@@ -52,13 +53,25 @@ TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
   server.answer("/large", {std::string(1001, 'x')});
   server.answer("/loop", {.status = 302, .location = "/loop"});
   server.answer("/file", {.status = 302, .location = "file:///dev/null"});
-  for (const std::string& url :
-       {server.url("/cut"), server.url("/large"), server.url("/loop"), server.url("/file"),
-        server.url("/ok?a b"), server.url("/ok\r\nHost: x"), server.url("/ok") + '\0',
-        server.host() + "/ok", std::string{"file:///dev/null"}, std::string{}}) {
+  // Each failure says why, in words of its own.
+  const std::string not_plain = "not a plain http or https address";
+  const std::pair<std::string, std::string> cases[] = {
+      {server.url("/cut"), "transfer closed with 1 bytes remaining"},
+      {server.url("/large"), "answer longer than 1000 bytes"},
+      {server.url("/loop"), "redirects"},
+      {server.url("/file"), "\"file\" not supported"},
+      {server.url("/ok?a b"), not_plain},
+      {server.url("/ok\r\nHost: x"), not_plain},
+      {server.url("/ok") + '\0', not_plain},
+      {server.host() + "/ok", not_plain},
+      {"file:///dev/null", not_plain},
+      {"", not_plain},
+  };
+  for (const auto& [url, error] : cases) {
     const HttpResponse response = fetch(url);
     EXPECT_TRUE(response.is_error) << url;
     EXPECT_EQ(response.body, "") << url;
+    EXPECT_THAT(response.error, HasSubstr(error)) << url;
   }
   EXPECT_THAT(server.targets("/ok"), IsEmpty());
 }
@@ -66,7 +79,9 @@ TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
 TEST_F(Http, GivesUpOnASilentServer) {
   network = make_http_network({.timeout = 50ms, .patience = 60s});
   server.answer("/", {.stall = true});
-  EXPECT_TRUE(fetch(server.url("/")).is_error);
+  const HttpResponse response = fetch(server.url("/"));
+  EXPECT_TRUE(response.is_error);
+  EXPECT_THAT(response.error, HasSubstr("timed out"));
 }
 
 TEST_F(Http, AnswersInOrderAndNeverWhatWasCancelled) {

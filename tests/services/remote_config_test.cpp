@@ -11,7 +11,9 @@
 namespace nidrello {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* path = "/c/tovaki_rc.php";
@@ -49,6 +51,14 @@ TEST(RemoteConfig, OnlyASuccessfulAnswerSetsTheSwitches) {
     EXPECT_EQ(game.app().game().settings.more_tovaki_games, more_games);
     expect_clean(game);
   }
+}
+
+TEST(RemoteConfig, AFailedRequestIsLoggedWithWhatWentWrong) {
+  LoopbackServer server;
+  server.answer(path, {.body = R"({"success":1})", .cut_off = true});
+  Harness game{{.target = "amazon", .debug = true, .api = 19, .host = server.host()}};
+  game.wait(500ms);
+  EXPECT_THAT(game.log(), Contains(HasSubstr("on_config_request error: transfer closed with")));
 }
 
 TEST(RemoteConfig, OnlyADebugBuildsPanelReachesTheLocalServer) {

@@ -96,6 +96,24 @@ void Canvas::quad(const Paint& paint, const Quad& corners, const Rect& uv) {
   add(paint, std::array{v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
+void Canvas::shaded_quad(const Paint& paint, const Quad& corners,
+                         const std::array<float, 4>& weights) {
+  std::array<Vertex, 4> v{};
+  Rect bounds;
+  bool shows = false;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    v[i] = {
+        state.transform(corners[i]),
+        {},
+        premultiplied({paint.color.r, paint.color.g, paint.color.b, paint.color.a * weights[i]})};
+    shows = shows || v[i].color[3] > 0;
+    const Rect point = Rect::around(v[i].position, {});
+    bounds = i == 0 ? point : bounds.united(point);
+  }
+  if (!shows || bounds.intersected(state.draw.clip).empty()) return;
+  add({nullptr, {}, paint.blend}, std::array{v[0], v[1], v[2], v[0], v[2], v[3]});
+}
+
 void Canvas::triangles(const Paint& paint, std::span<const Vec2> points, std::span<const Vec2> uvs,
                        std::span<const std::uint16_t> indices) {
   const Rgba color = premultiplied(paint.color);

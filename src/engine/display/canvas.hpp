@@ -38,6 +38,9 @@ class Canvas {
 
   void quad(const Paint& paint, const Quad& corners, const Rect& uv = whole_texture);
 
+  /// Without a texture; each corner's alpha is scaled by its weight.
+  void shaded_quad(const Paint& paint, const Quad& corners, const std::array<float, 4>& weights);
+
   /// Three indices a triangle. `uvs` may be empty when there is no texture.
   void triangles(const Paint& paint, std::span<const Vec2> points, std::span<const Vec2> uvs,
                  std::span<const std::uint16_t> indices);

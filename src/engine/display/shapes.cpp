@@ -1,6 +1,8 @@
 #include "engine/display/shapes.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/display/canvas.hpp"
 
@@ -33,6 +35,30 @@ std::vector<Vec2> rounded_outline(const Rect& box, float radius) {
   return outline;
 }
 
+/// Where a blurred edge is sampled, from its reach outside to its reach inside.
+constexpr int blur_steps = 4;
+
+/// Stops along one axis: the far ends of the box's blurred edges, and steps through each.
+std::vector<float> blur_stops(float low, float high, float reach) {
+  std::vector<float> stops;
+  for (const float edge : {low, high}) {
+    for (int step = -blur_steps; step <= blur_steps; ++step) {
+      stops.push_back(edge + reach * static_cast<float>(step) / blur_steps);
+    }
+  }
+  std::ranges::sort(stops);
+  const auto [first, last] = std::ranges::unique(stops);
+  stops.erase(first, last);
+  return stops;
+}
+
+/// How much of a span of the fill a point still gets once it is blurred; the reach is three
+/// standard deviations, as in a blurred picture.
+float blur_weight(float at, float low, float high, float reach) {
+  const float scale = std::numbers::sqrt2_v<float> * reach / 3;
+  return (std::erf((at - low) / scale) - std::erf((at - high) / scale)) / 2;
+}
+
 }  // namespace
 
 void Shape::draw_outline(Canvas& canvas, std::vector<Vec2> outline) const {
@@ -43,11 +69,31 @@ void Shape::draw_outline(Canvas& canvas, std::vector<Vec2> outline) const {
 }
 
 void Rectangle::draw(Canvas& canvas) {
+  if (blur > 0) return draw_blurred(canvas);
   if (corner_radius > 0) return draw_outline(canvas, rounded_outline(box(), corner_radius));
 
   const Canvas::Quad c = Canvas::corners_of(box());
   canvas.quad({nullptr, fill, blend}, c);
   if (stroke_width > 0) draw_line(canvas, {c[0], c[1], c[2], c[3], c[0]}, stroke, stroke_width);
+}
+
+void Rectangle::draw_blurred(Canvas& canvas) const {
+  const Rect area = box();
+  const std::vector<float> xs = blur_stops(area.left, area.right, blur);
+  const std::vector<float> ys = blur_stops(area.top, area.bottom, blur);
+  const auto weight = [&](float x, float y) {
+    return blur_weight(x, area.left, area.right, blur) *
+           blur_weight(y, area.top, area.bottom, blur);
+  };
+  for (std::size_t row = 1; row < ys.size(); ++row) {
+    for (std::size_t column = 1; column < xs.size(); ++column) {
+      const float left = xs[column - 1], right = xs[column];
+      const float top = ys[row - 1], bottom = ys[row];
+      canvas.shaded_quad(
+          {nullptr, fill, blend}, Canvas::corners_of({left, top, right, bottom}),
+          {weight(left, top), weight(right, top), weight(right, bottom), weight(left, bottom)});
+    }
+  }
 }
 
 Polygon::Polygon(Engine& engine, std::vector<Vec2> corners)

@@ -25,8 +25,15 @@ class Rectangle : public Shape {
 
   float corner_radius;
 
+  /// A Gaussian blur of the fill that reaches this far beyond and within each edge, in the
+  /// rectangle's own units. It softens the square box, whatever the corners.
+  float blur = 0;
+
  protected:
   void draw(Canvas& canvas) override;
+
+ private:
+  void draw_blurred(Canvas& canvas) const;
 };
 
 class Circle : public Rectangle {

@@ -18,7 +18,9 @@ Ticket Http::download(const Owner& owner, const std::string& url, std::string na
       [this, name = std::move(name), listener = std::move(listener),
        acceptable = std::move(acceptable)](HttpResponse response) {
         if (!response.is_error && response.status == 200 && (!acceptable || acceptable(response))) {
-          response.is_error = !engine_.documents().write(name, response.body);
+          if (!engine_.documents().write(name, response.body)) {
+            response = HttpResponse::failure("could not save " + name);
+          }
         }
         if (listener) listener(response);
       });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nidrello {
@@ -12,6 +13,13 @@ struct HttpResponse {
   int status = 0;
   std::string content_type;
   std::string body;
+  std::string error;  ///< What went wrong, in the transfer's own words, when `is_error`.
+
+  static HttpResponse failure(std::string why) {
+    HttpResponse response;
+    response.error = std::move(why);
+    return response;
+  }
 
   /// A complete answer with the status 200 or 304.
   bool accepted() const { return !is_error && (status == 200 || status == 304); }

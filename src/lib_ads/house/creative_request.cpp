@@ -47,7 +47,7 @@ void CreativeRequest::load_creative(const std::string& url_params) {
 Http::Listener CreativeRequest::expecting(const char* what, const std::string& url,
                                           Http::Listener then) {
   return [this, what, url, then = std::move(then)](const HttpResponse& response) {
-    if (response.is_error) return fail("network error");
+    if (response.is_error) return fail(response.error);
     if (!response.accepted()) return fail(fmt::format("{} status: {}", what, response.status), url);
     then(response);
   };
@@ -178,7 +178,7 @@ void CreativeRequest::notify_ad_server(const std::string& status) {
       fmt::format("{}&cn={}&rid={}", request_url_, status, request_id_.value_or("nil"));
   if (status == "clicked" && sku_) url += "&asku=" + endpoint_.identity(*sku_);
   engine().http().get(*this, url, [this](const HttpResponse& response) {
-    utils_.note("LIB_ADS_TOVAKI", response.is_error ? "on_stats_request error: network error"
+    utils_.note("LIB_ADS_TOVAKI", response.is_error ? "on_stats_request error: " + response.error
                                                     : fmt::format("on_stats_request result: {} {}",
                                                                   response.body, response.status));
   });

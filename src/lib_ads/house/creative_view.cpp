@@ -30,8 +30,8 @@ std::vector<const Json*> in_drawing_order(const Json& items) {
   return sorted;
 }
 
-// The one named effect that the display has is the blur.
-void apply_effect(Image& image, const TemplateRecord& item) {
+// The one named effect that the display has is the blur, of pictures and of rectangles.
+void apply_effect(Node& node, const TemplateRecord& item) {
   const TemplateRecord effect{item["effect"]};
   const TemplateRecord params{effect["params"]};
   std::optional<float> size;
@@ -40,8 +40,11 @@ void apply_effect(Image& image, const TemplateRecord& item) {
   } else if (effect.text("name").find("blur") != std::string::npos) {
     size = TemplateRecord{params["horizontal"]}.number("blurSize", params.number("blurSize", 8));
   }
+  if (!size) return;
   // The size counts pixels of the screen, from one side of the blur to the other.
-  if (size) image.set_blur(std::clamp(*size, 0.0f, 512.0f) / 2 / image.engine().screen().scale);
+  const float reach = std::clamp(*size, 0.0f, 512.0f) / 2 / node.engine().screen().scale;
+  if (auto* image = dynamic_cast<Image*>(&node)) image->set_blur(reach);
+  if (auto* rectangle = dynamic_cast<Rectangle*>(&node)) rectangle->blur = reach;
 }
 
 void apply_custom_params(Node& node, const TemplateRecord& params) {
@@ -88,7 +91,7 @@ CreativeView::CreativeView(Game& game, Vec2 size, const Json& layout_json,
     const bool control = item.text("type") == "control";
     placement.place(*node, item, item.flag("group") && !control);
     if (item.flag("touch_id")) make_touchable(*node, item.text("touch_id"));
-    if (auto* image = dynamic_cast<Image*>(node)) apply_effect(*image, item);
+    apply_effect(*node, item);
     apply_custom_params(*node, TemplateRecord{item["custom_params"]});
     if (!control) parts_["items"][name] = *node;
   }

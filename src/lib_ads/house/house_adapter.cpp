@@ -36,7 +36,7 @@ void HouseAdapter::check_referrer() {
   if (member(stored, "checked") == true) return;
   engine().http().get(*this, endpoint_.referrer_url(), [this](const HttpResponse& response) {
     if (response.is_error) {
-      note("on_referrer_request error: network error");
+      note("on_referrer_request error: " + response.error);
     } else if (!response.accepted()) {
       note(fmt::format("on_referrer_request status error: {}", response.status));
     } else if (!is_set(member(parse_json(response.body).value_or(nullptr), "success"))) {

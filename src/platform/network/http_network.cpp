@@ -28,11 +28,13 @@ class HttpNetwork final : public Network {
   RequestId get(const std::string& url) override {
     const std::scoped_lock lock{mutex_};
     const RequestId id = ++last_id_;
-    if (Transfer::allows(url) && start_worker()) {
+    if (!Transfer::allows(url)) {
+      answered_[id] = HttpResponse::failure("not a plain http or https address");
+    } else if (!start_worker()) {
+      answered_[id] = HttpResponse::failure("no network");
+    } else {
       wanted_[id] = url;
       curl_multi_wakeup(multi_);
-    } else {
-      answered_[id] = {};
     }
     return id;
   }

@@ -10,7 +10,7 @@ namespace nidrello {
 class OfflineNetwork final : public Network {
  public:
   RequestId get(const std::string&) override {
-    failures_.push_back({++last_id_, {}});
+    failures_.push_back({++last_id_, HttpResponse::failure("offline")});
     return last_id_;
   }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace nidrello {
 
 bool Transfer::allows(const std::string& url) {
@@ -28,6 +30,7 @@ Transfer::Transfer(CURLM* multi, const std::string& url, const HttpOptions& opti
   curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // Ending never waits for a name lookup.
   curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
   curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_.data());
   curl_multi_add_handle(multi_, handle_);
 }
 
@@ -37,7 +40,13 @@ Transfer::~Transfer() {
 }
 
 HttpResponse Transfer::finish(CURLcode result) {
-  if (result != CURLE_OK) return {};
+  if (too_large_) {
+    return HttpResponse::failure(fmt::format("answer longer than {} bytes", max_body_bytes_));
+  }
+  if (result != CURLE_OK) {
+    const std::string detail = error_.data();
+    return HttpResponse::failure(detail.empty() ? curl_easy_strerror(result) : detail);
+  }
   long status = 0;
   const char* content_type = nullptr;
   curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
@@ -50,7 +59,10 @@ HttpResponse Transfer::finish(CURLcode result) {
 
 std::size_t Transfer::receive(char* data, std::size_t, std::size_t count, void* self) {
   Transfer& transfer = *static_cast<Transfer*>(self);
-  if (transfer.body_.size() + count > transfer.max_body_bytes_) return CURL_WRITEFUNC_ERROR;
+  if (transfer.body_.size() + count > transfer.max_body_bytes_) {
+    transfer.too_large_ = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
   transfer.body_.append(data, count);
   return count;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <curl/curl.h>
 
 #include "platform/network/http_network.hpp"
@@ -26,7 +28,9 @@ class Transfer {
   CURLM* multi_;
   CURL* handle_ = curl_easy_init();
   std::size_t max_body_bytes_;
+  bool too_large_ = false;
   std::string body_;
+  std::array<char, CURL_ERROR_SIZE> error_{};
 };
 
 }  // namespace nidrello
