@@ -129,6 +129,7 @@ void CareGame::add_handkerchief() {
                  .carry_layer = layer(very_near),
                  .face = {175, 113, 295, 233},
                  .hang = 5,
+                 .lift = 10,
                  .rise = 13,
                  .rise_easing = Easing::in_elastic,
                  .fall_depth = 50,

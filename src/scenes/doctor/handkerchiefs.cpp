@@ -20,8 +20,11 @@ Tissue& Handkerchiefs::add_tissue() {
       .carry_layer = front_,
       .face = {192, 104, 292, 194},
       .pull_scale = 0.7f,
+      .hang = std::nullopt,
+      .lift = 10,
       .rise = 20,
       .fall_depth = 100,
+      .fall_time = 250ms,
       // The marks of the illness are no part of the look, so a setup pose would take them off.
       .reacts_from_setup = false,
       .idle_at_grab = false,

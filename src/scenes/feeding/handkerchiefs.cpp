@@ -20,6 +20,7 @@ Tissue& Handkerchiefs::add_tissue() {
       .carry_layer = front_,
       .face = {196, 124, 316, 244},
       .pull_scale = 0.7f,
+      .pull_grows = true,
   };
   options.grabbed = [this] {
     stop_bounce(*this);

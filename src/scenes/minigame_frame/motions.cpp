@@ -11,13 +11,15 @@ void call(const Callback& callback) {
 Vec2 take_hold(Node& node, const DragRules& rules, Vec2 finger) {
   if (rules.centred) return {};
   const Vec2 offset = finger - node.stage_position();
-  if (!rules.hang) return offset + Vec2{0, rules.raise};
-  const float lifted = node.stage_to_parent(finger - Vec2{0, *rules.hang}).y;
-  if (rules.jumps) {
-    node.y = lifted;
-  } else if (rules.rises) {
-    node.sequence("lift").tween(node, 60ms, {.y = lifted, .easing = Easing::out_sine});
+  if (const std::optional<float> above = rules.lift ? rules.lift : rules.hang) {
+    const float lifted = node.stage_to_parent(finger - Vec2{0, *above}).y;
+    if (rules.jumps) {
+      node.y = lifted;
+    } else if (rules.rises) {
+      node.sequence("lift").tween(node, 60ms, {.y = lifted, .easing = Easing::out_sine});
+    }
   }
+  if (!rules.hang) return offset + Vec2{0, rules.raise};
   return {offset.x, *rules.hang};
 }
 
@@ -46,10 +48,14 @@ void make_draggable(Node& node, const Owner& owner, DragRules rules) {
 }
 
 Sequence fall(Game& game, Node& node, float depth, float speed) {
+  const float floor = node.stage_to_parent({0, game.screen.bottom + depth}).y;
+  return fall(game, node, depth, Duration{(floor - node.y) / speed});
+}
+
+Sequence fall(Game& game, Node& node, float depth, Duration time) {
   if (node.visible) game.sounds.play_sound("care_fall");
   const float floor = node.stage_to_parent({0, game.screen.bottom + depth}).y;
-  return node.sequence("fall").tween(node, Duration{(floor - node.y) / speed},
-                                     {.y = floor, .easing = Easing::in_sine});
+  return node.sequence("fall").tween(node, time, {.y = floor, .easing = Easing::in_sine});
 }
 
 Sequence go_home(Node& node, const TweenTo& to, float speed) {

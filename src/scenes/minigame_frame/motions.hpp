@@ -12,6 +12,9 @@ struct DragRules {
   bool rises = true;  ///< False: a hanging node stays put until the finger moves.
   float raise = 0;
   bool jumps = false;  ///< With `hang`: it is there at once.
+  /// It rises this far above the finger in that moment, though it is then carried as `hang` says,
+  /// or at its distance from the finger.
+  std::optional<float> lift;
 
   /// Its centre is at the finger.
   bool centred = false;
@@ -38,6 +41,8 @@ void make_draggable(Node& node, const Owner& owner, DragRules rules);
 /// Drops it to `depth` below the screen's bottom edge, with the falling sound when it is seen.
 /// `speed` is in units a millisecond.
 Sequence fall(Game& game, Node& node, float depth = 50, float speed = 0.9f);
+/// The same in a fixed time, however far it has to go.
+Sequence fall(Game& game, Node& node, float depth, Duration time);
 
 /// A tween to `to.position` that takes as long as the way is.
 Sequence go_home(Node& node, const TweenTo& to, float speed = 0.9f);

@@ -18,6 +18,7 @@ Tissue::Tissue(ActivityGame& activity, TissueOptions options)
   unfold(false);
   make_draggable(*this, *this,
                  {.hang = options_.hang,
+                  .lift = options_.lift,
                   .grabbed = [this] { grab(); },
                   .moved = [this] { carry(); },
                   .released = [this] { drop(); }});
@@ -40,6 +41,7 @@ void Tissue::grab() {
   activity_.active_tool = "wipe";
   activity_.look_at(*this);
   if (options_.idle_at_grab) idle_ = true;
+  if (options_.pull_grows) tween(pull_, 60ms, {.scale = 1, .easing = Easing::out_sine});
   after("unfold", 60ms, [this] { unfold(true); });
   if (options_.grabbed) options_.grabbed();
 }
@@ -77,13 +79,16 @@ void Tissue::drop() {
   reacting_ = false;
   activity_.active_tool.reset();
   activity_.look_ahead();
-  fall(game(), *this, options_.fall_depth, options_.fall_speed).then([this] { spawn_pull(); });
+  (options_.fall_time ? fall(game(), *this, options_.fall_depth, *options_.fall_time)
+                      : fall(game(), *this, options_.fall_depth, options_.fall_speed))
+      .then([this] { spawn_pull(); });
   if (options_.released) options_.released();
 }
 
 void Tissue::spawn_pull() {
   box_->insert(*this);
   unfold(false);
+  pull_.set_scale(options_.pull_scale);
   move_to(options_.home + Vec2{0, options_.rise});
   take_touches(true);
   sequence("pull_up").tween(*this, 200ms, {.y = options_.home.y, .easing = options_.rise_easing});

@@ -11,11 +11,14 @@ struct TissueOptions {
   Rect face;  ///< On the stage.
 
   float pull_scale = 1;
-  float hang = 10;
-  float rise = 15;  ///< How far a fresh one comes up out of the box.
+  bool pull_grows = false;         ///< To its full size while it is lifted.
+  std::optional<float> hang = 10;  ///< None: it keeps its distance from the finger.
+  std::optional<float> lift;       ///< Where it rises to when taken, if not where it hangs.
+  float rise = 15;                 ///< How far a fresh one comes up out of the box.
   Easing rise_easing = Easing::linear;
   float fall_depth = 100;
   float fall_speed = 1.1f;
+  std::optional<Duration> fall_time;  ///< In place of the speed.
   bool reacts_from_setup = true;
   /// False: a grab finds it as the last one left it, so that one held away from the face to the
   /// end is not waited for again until it has been over the face.

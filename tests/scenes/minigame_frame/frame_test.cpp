@@ -130,6 +130,63 @@ TEST(Frame, TheBarsBlackTrackKeepsToItsGroove) {
   }
 }
 
+// The three rooms' tissues differ in how they rise out of the box, how far above the finger they
+// are then carried and how they fall.
+TEST(Frame, EachTissueRisesIsCarriedAndFallsAsItsRoomHasIt) {
+  const struct {
+    Activity activity;
+    std::string_view folder;
+    Vec2 box;
+    bool pull_grows;      ///< To its full 45 units while it rises.
+    float carried_above;  ///< None: at the distance at which it was taken.
+    bool keeps_its_distance;
+    std::optional<Duration> fall_time;
+  } rooms[] = {
+      {Activity::care, "mg_care/", {409, 232}, false, 5, false, std::nullopt},
+      {Activity::feeding, "mg_feeding/", {436, 255}, true, 10, false, std::nullopt},
+      {Activity::doctor, "mg_doctor/", {43, 186}, false, 0, true, 250ms},
+  };
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(std::string{room.folder});
+    Harness game;
+    ASSERT_TRUE(enter_from_hub(game, room.activity));
+    game.wait(1s);
+    const std::string pull = fmt::format("{}handkerchief_pull.png", room.folder);
+    const std::string wipe = fmt::format("{}handkerchief.png", room.folder);
+    const Vec2 home = game.find_picture(pull).value().position;
+    const float pull_width = game.find_picture(pull).value().size.x;
+    const Vec2 finger = home + Vec2{2, 6};
+
+    game.down(finger);
+    game.wait(10ms);
+    const float rising_width = game.find_picture(pull).value().size.x;
+    if (room.pull_grows) {
+      EXPECT_GT(rising_width, pull_width + 1);
+      EXPECT_LT(rising_width, 45);
+    } else {
+      EXPECT_FLOAT_EQ(rising_width, pull_width);
+    }
+    game.wait(75ms);
+    EXPECT_NEAR(game.find_picture(wipe).value().position.y, finger.y - 10, 0.5f)
+        << "lifted to 10 above the finger";
+
+    const Vec2 away = finger + Vec2{-30, 4};
+    game.move(away);
+    const Vec2 carried = game.find_picture(wipe).value().position;
+    EXPECT_NEAR(
+        carried.y,
+        room.keeps_its_distance ? away.y - (finger.y - home.y) : away.y - room.carried_above, 0.5f);
+
+    game.up(away);
+    if (!room.fall_time) continue;
+    // The next one comes out of the box when the last has fallen.
+    game.wait(*room.fall_time - 40ms);
+    EXPECT_FALSE(game.find_picture(pull)) << "still falling";
+    game.wait(40ms);
+    EXPECT_TRUE(game.find_picture(pull)) << "fallen in its time, however far";
+  }
+}
+
 // Each scene writes under its own title, and the rooms name each picture of their layout as the
 // file gives it.
 TEST(Frame, EachSceneLogsUnderItsOwnTitle) {
