@@ -86,7 +86,8 @@ std::vector<Folder::Entry> Folder::list(std::string_view folder) const {
   const auto path = path_of(folder);
   std::error_code error;
   if (!path) return entries;
-  for (fs::directory_iterator next{*path, error}, end; !error && next != end; next.increment(error)) {
+  for (fs::directory_iterator next{*path, error}, end; !error && next != end;
+       next.increment(error)) {
     std::error_code failed;
     if (!next->is_regular_file(failed)) continue;
     const std::uintmax_t bytes = next->file_size(failed);

@@ -96,8 +96,7 @@ void CreativeRequest::load_template() {
         const Json answer = parse_json(response.body).value_or(nullptr);
         const Json& layout = member(answer, "template");
         const std::string bytes = layout.is_object() ? encode_json(layout) : "";
-        if (!is_set(member(answer, "success")) || !layout.is_object() ||
-            !make_room(bytes.size()) ||
+        if (!is_set(member(answer, "success")) || !layout.is_object() || !make_room(bytes.size()) ||
             !engine().documents().write(house_cache_folder + *name, bytes)) {
           return fail("Error: layout template failed", {}, as_text(member(answer, "info")));
         }

@@ -119,7 +119,9 @@ bool Catalogue::is_stale() const {
   return last_update + refresh_age <= now || last_update > now;
 }
 
-bool Catalogue::has_icon(const PromotedApp& app) { return icons_.holds(icon_file(app)); }
+bool Catalogue::has_icon(const PromotedApp& app) {
+  return icons_.holds(icon_file(app));
+}
 
 Json Catalogue::stored_version() const {
   Json version = member(load_table(engine().documents(), state_file), "version");
