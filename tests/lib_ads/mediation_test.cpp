@@ -268,7 +268,9 @@ TEST_F(Mediation, HousePicturesKeepToTheirShareOfTheDeviceAndTheEarliestGoFirst)
 
 TEST_F(Mediation, AHousePictureDamagedOnDiskIsFetchedAgain) {
   serve_pictures();
-  documents.engine().documents().write("xpcache/art-hd.png", damaged_png(a_picture()));
+  const Folder& files = documents.engine().documents();
+  ASSERT_TRUE(files.make_directory("xpcache/") &&
+              files.write("xpcache/art-hd.png", damaged_png(a_picture())));
   load_house_ad();
   EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(1));
   ASSERT_TRUE(ads().show_interstitial("change_scene"));

@@ -163,7 +163,7 @@ TEST_F(CrosspromoTest, AnIconDamagedOnDiskIsFetchedAgain) {
   launch(1h);
   open_panel();
   EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 2u);
-  EXPECT_EQ(documents.read("one.png"), a_picture());
+  EXPECT_TRUE(documents.read("one.png") == a_picture());
 }
 
 TEST_F(CrosspromoTest, ADayLaterAnAddedAppIsMarkedUntilItHasBeenSeen) {
