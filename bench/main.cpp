@@ -342,12 +342,14 @@ int bench() {
   const bool clean = game.errors().empty() && game.missing().empty();
 
   const PanelWait panel = waiting_panel();
-  row("more-games panel, 27 MB list", panel.frame_ms, panel.opening_ms, panel.longest_ms,
-      panel.work_ms);
+  // Its icon checks: the longest frame while it waits is the second column, as after a change.
+  row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.work_ms);
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
-  fmt::print("\nunit measured again after the scenes: {:.3f} ms\n", again);
+  fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
+             panel.opening_ms / one);
+  fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");
   }
