@@ -138,6 +138,7 @@ PanelWait waiting_panel() {
                 .settings = [](Settings& settings) { settings.ads_provider_mode.reset(); }}};
   game.start();
   game.wait_for_scene(scene_names::menu);
+  game.wait(6s);  // Past the start of the ad library, whose work is not the panel's.
   PanelWait wait;
   wait.opening_ms = time_of([&] {
     game.app().crosspromo().open_panel();
