@@ -25,6 +25,7 @@
 #include "app/app.hpp"
 #include "core/scene_names.hpp"
 #include "platform/desktop/desktop_platform.hpp"
+#include "platform/headless/temporary_folder.hpp"
 #include "playtest/engine_harness.hpp"
 #include "playtest/harness.hpp"
 #include "scenes/minigame_frame/activity_game.hpp"
@@ -103,6 +104,56 @@ double change(Driver& game, std::string_view name) {
     longest = std::max(longest, finished_frame(game));
   }
   return longest;
+}
+
+struct PanelWait {
+  double frame_ms = 0;    ///< The median, drawn.
+  double opening_ms = 0;  ///< The frame that opens the panel.
+  double longest_ms = 0;  ///< Of those that follow, drawn.
+  double work_ms = 0;     ///< The longest of the game's work alone, checks included.
+};
+
+/// The more-games panel over a cached list as large as an answer may be, waiting for icons that
+/// never come: it checks for them every 500 ms.
+PanelWait waiting_panel() {
+  const TemporaryFolder documents;
+  std::string list = "{";
+  for (int i = 1; list.size() < (27u << 20); ++i) {
+    list += fmt::format(
+        R"("{0}":{{"app_id":"app{0}","app_name":"App number {0}","url_icon":"a.example/icons/app{0}.png",)"
+        R"("url_icon_hd":"a.example/icons/hd/app{0}.png","url_icon_xhd":"a.example/icons/xhd/app{0}.png",)"
+        R"("url_store":"store.example/details?id=com.example.app{0}"}},)",
+        i);
+  }
+  list += R"("from_web":true})";
+  const Folder folder{documents.path()};
+  folder.write("crosspromo_v3.json", list);
+  folder.write("crosspromo_v3_version_local.json",
+               fmt::format(R"({{"version":1,"last_update":{}}})",
+                           HeadlessDevice::default_start.time_since_epoch().count()));
+
+  Harness game{{.target = "play",
+                .screen = screen,
+                .documents = documents.path(),
+                .settings = [](Settings& settings) { settings.ads_provider_mode.reset(); }}};
+  game.start();
+  game.wait_for_scene(scene_names::menu);
+  game.wait(6s);  // Past the start of the ad library, whose work is not the panel's.
+  PanelWait wait;
+  wait.opening_ms = time_of([&] {
+    game.app().crosspromo().open_panel();
+    game.frame();
+    game.engine().draw();
+  });
+  std::vector<double> frames;
+  for (int i = 0; i < 180; ++i) frames.push_back(finished_frame(game));
+  for (int i = 0; i < 180; ++i)
+    wait.work_ms = std::max(wait.work_ms, time_of([&] { game.frame(); }));
+  wait.frame_ms = median(frames);
+  wait.longest_ms = *std::ranges::max_element(frames);
+  game.app().crosspromo().destroy();
+  game.frame();
+  return wait;
 }
 
 ActivityGame* activity_in(Node& node) {
@@ -291,9 +342,15 @@ int bench() {
   }
   const bool clean = game.errors().empty() && game.missing().empty();
 
+  const PanelWait panel = waiting_panel();
+  // Its icon checks: the longest frame while it waits is the second column, as after a change.
+  row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.work_ms);
+
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
-  fmt::print("\nunit measured again after the scenes: {:.3f} ms\n", again);
+  fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
+             panel.opening_ms / one);
+  fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");
   }

@@ -264,7 +264,7 @@ TEST(Adapters, ASilentLoadOnIosIsAnsweredByTheCheck) {
             "load_video(S) >video.preload+ is_interstitial_loaded(S) >interstitial.preload");
 }
 
-TEST(HouseNetwork, StartsOnlyWhereItsCacheCanBeEntered) {
+TEST(HouseNetwork, StartsOnlyWhereItsCacheCanBeEnteredAndAFileInItsPlaceGivesWay) {
   const TemporaryFolder folder;
   const Folder root{folder.path()};
   root.write("a_file", "");
@@ -272,7 +272,7 @@ TEST(HouseNetwork, StartsOnlyWhereItsCacheCanBeEntered) {
   Folder{folder.path() + "/cache_a_file"}.write("xpcache", "");
   const std::pair<std::string, std::string> cases[] = {
       {folder.path() + "/a_file", "Documents directory error"},
-      {folder.path() + "/cache_a_file", "Cache directory error"},
+      {folder.path() + "/cache_a_file", ""},  // The file gives way to the folder.
       {folder.path() + "/fine", ""},
   };
   for (const auto& [documents, info] : cases) {
@@ -292,6 +292,7 @@ TEST(HouseNetwork, StartsOnlyWhereItsCacheCanBeEntered) {
     std::vector<std::string> expected{fmt::format("{} {}", info.empty(), info)};
     if (!info.empty()) expected.push_back("false not initialized");
     EXPECT_EQ(heard, expected) << documents;
+    EXPECT_EQ(std::filesystem::is_directory(documents + "/xpcache"), info.empty()) << documents;
     expect_clean(game);
   }
 }

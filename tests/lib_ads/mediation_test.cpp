@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/app.hpp"
@@ -12,6 +15,7 @@
 #include "support/expect_clean.hpp"
 #include "support/hub.hpp"
 #include "support/loopback_server.hpp"
+#include "support/pixels.hpp"
 
 namespace nidrello::ads {
 namespace {
@@ -109,6 +113,29 @@ class Mediation : public testing::Test {
 
   LibAds& ads() { return game->app().lib_ads(); }
 
+  std::string a_picture() const {
+    return documents.engine().resources().read("images/ui/play-hd.png").value();
+  }
+
+  std::uintmax_t cache_bytes() const {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator{documents.documents_path() + "/xpcache"}) {
+      bytes += entry.file_size();
+    }
+    return bytes;
+  }
+
+  /// Gathers the info of every "noads" of this run in `failures`.
+  void note_failures() {
+    failures.clear();
+    game->engine().stage().listen<TovakiAdsEvent>([this](const TovakiAdsEvent& event) {
+      if (event.status == "noads") failures.push_back(event.info.value_or(""));
+    });
+  }
+
+  std::vector<std::string> failures;
+
   std::vector<std::string> calls(const char* network) const {
     std::vector<std::string> names;
     for (const auto& call : game->plugin_calls(std::string{"plugin.tovaki.lib_ads."} + network))
@@ -194,6 +221,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   };
   server.answer("/p/cut-hd.png", {.body = "\x89PNG", .content_type = "image/png", .cut_off = true});
   server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
+  server.answer("/p/broken-hd.png", {damaged_png(a_picture()), 200, "image/png"});
   const std::pair<Json, std::string> cases[] = {
       {Json(), "Creative request failed"},
       {Json(7), "Error: template failed"},
@@ -205,6 +233,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
        "transfer closed with 1 bytes remaining to read"},
       {changed("/assets/art", server.host() + "/p/text.png"),
        "asset content_type error: image/png"},
+      {changed("/assets/art", server.host() + "/p/broken.png"), "asset damaged"},
   };
   for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
@@ -213,12 +242,79 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
-    for (const char* name : {"gone", "cut", "text"})
+    for (const char* name : {"gone", "cut", "text", "broken"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
     EXPECT_THAT(house_failures, ElementsAre(info));
     expect_clean(*game);
   }
+}
+
+TEST_F(Mediation, HousePicturesKeepToTheirShareOfTheDeviceAndTheEarliestGoFirst) {
+  // Pictures that decode, with megabytes beyond their end.
+  const auto creative_of = [&](char letter, int count) {
+    Json assets = Json::object();
+    for (int i = 0; i < count; ++i) {
+      const std::string name = fmt::format("{}{}", letter, i);
+      assets[i < 3 ? std::array{"art", "get", "close"}[i] : name] =
+          fmt::format("{}/p/{}.png", server.host(), name);
+      server.answer(fmt::format("/p/{}-hd.png", name),
+                    {a_picture() + std::string(2 << 20, '\0'), 200, "image/png"});
+    }
+    creative["assets"] = assets;
+  };
+  const auto cached = [&](const char* name) {
+    return game->engine().documents().exists(fmt::format("xpcache/{}-hd.png", name));
+  };
+
+  creative_of('a', 3);
+  load_house_ad();
+  EXPECT_TRUE(cached("a0") && cached("a2"));
+  creative_of('b', 3);
+  load_house_ad();
+  EXPECT_TRUE(cached("b0") && cached("b2"));
+  EXPECT_FALSE(cached("a0"));
+  EXPECT_LE(cache_bytes(), 8u << 20);
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(100ms);
+  EXPECT_TRUE(game->find_picture("b1.png"));
+
+  creative_of('c', 5);
+  load_house_ad();
+  EXPECT_LE(cache_bytes(), 8u << 20);
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(100ms);
+  EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AHousePictureDamagedOnDiskIsFetchedAgain) {
+  serve_pictures();
+  const Folder& files = documents.engine().documents();
+  ASSERT_TRUE(files.make_directory("xpcache/") &&
+              files.write("xpcache/art-hd.png", damaged_png(a_picture())));
+  load_house_ad();
+  EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(1));
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(100ms);
+  EXPECT_TRUE(game->find_picture("art.png"));
+  EXPECT_THAT(calls("admob"), Not(Contains("show_interstitial")));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AFileInTheCachesPlaceIsReplacedAndAPictureThatCannotBeWrittenSaysSo) {
+  serve_pictures();
+  documents.engine().documents().write("xpcache", "in the way");
+  load_house_ad();
+  EXPECT_TRUE(game->engine().documents().exists("xpcache/art-hd.png"));
+
+  game->engine().documents().remove("xpcache/art-hd.png");
+  game->engine().documents().make_directory("xpcache/art-hd.png.tmp~");
+  launch();
+  note_failures();
+  game->wait(26s);
+  EXPECT_THAT(failures, ElementsAre("asset could not be saved: xpcache/art-hd.png"));
+  expect_clean(*game);
 }
 
 TEST_F(Mediation, TheBackKeyLeavesAHouseAdWhateverItsTemplateHolds) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/app.hpp"
@@ -8,6 +11,7 @@
 #include "playtest/harness.hpp"
 #include "support/expect_clean.hpp"
 #include "support/loopback_server.hpp"
+#include "support/pixels.hpp"
 
 namespace nidrello {
 namespace {
@@ -16,6 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* list_path = "/cooking_games/list.php";
+constexpr const char* state_file = "crosspromo_v3_version_local.json";
 const std::string list_request = "/cooking_games/list.php?store=play&app=nidrello&version=";
 
 /// One install of the "play" target and its server, which switches the button on.
@@ -39,18 +44,28 @@ class CrosspromoTest : public testing::Test {
   }
 
   /// Serves a list of apps with these icon files, and the icons.
-  void serve(const std::vector<std::string>& files, const Json& version = 1) {
-    const Folder resources{process::resources_path()};
+  void serve(const std::vector<std::string>& files, const Json& version = 1,
+             const std::string& icon = a_picture()) {
     Json games = Json::array();
     for (const std::string& file : files) {
       games.push_back({{"app_id", file},
                        {"app_name", "App " + file},
                        {"url_icon_hd", server.host() + "/icons/hd/" + file},
                        {"url_store", "store.example/" + file}});
-      server.answer("/new_icons/hd/" + file,
-                    {resources.read("cross_v3/chuffle_train.png").value()});
+      server.answer("/new_icons/hd/" + file, {icon});
     }
     server.answer(list_path, {encode_json({{"version", version}, {"games", games}})});
+  }
+
+  static std::string a_picture() {
+    return Folder{process::resources_path()}.read("cross_v3/chuffle_train.png").value();
+  }
+
+  std::uintmax_t bytes_kept() const {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.path()})
+      if (entry.is_regular_file()) bytes += entry.file_size();
+    return bytes;
   }
 
   void tap(std::string_view picture, Duration then) {
@@ -92,6 +107,63 @@ TEST_F(CrosspromoTest, TheListComesAheadTheIconsWithThePanelAndATapOpensTheStore
   tap("close_button.png", 700ms);
   EXPECT_EQ(count("pattern.png"), 0u);
   EXPECT_FALSE(game->app().game().key_event_blocked);
+}
+
+TEST_F(CrosspromoTest, ALongListKeepsAFewRowsOfSmallIconsAndANewListTakesTheOldOnesAway) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 300; ++i) many.push_back(fmt::format("a{}.png", i));
+  serve(many);
+  launch();
+  open_panel(4s);
+  EXPECT_EQ(count("download_button.png"), 36u);
+  EXPECT_EQ(load_table(documents, "crosspromo_v3.json").size(), 36u + 1);
+  EXPECT_TRUE(documents.exists("a35.png"));
+  EXPECT_FALSE(documents.exists("a36.png"));
+
+  // Icons that decode but carry megabytes beyond their end.
+  serve({"b1.png", "b2.png"}, 2, a_picture() + std::string(2 << 20, '\0'));
+  launch(24h + 2s);
+  open_panel(11s);
+  EXPECT_FALSE(documents.exists("a0.png"));
+  EXPECT_FALSE(documents.exists("b1.png"));
+  EXPECT_LT(bytes_kept(), 64u << 10);
+}
+
+TEST_F(CrosspromoTest, ListsStampedInTheFutureAreAskedForAgain) {
+  serve({"one.png"});
+  launch();
+  open_panel();
+  Json state = load_table(documents, state_file);
+  state["last_update"] = state["last_update"].get<double>() + 365 * 86400.0;
+  save_table(documents, state, state_file);
+  launch(1h);
+  EXPECT_EQ(server.targets(list_path).size(), 2u);
+}
+
+TEST_F(CrosspromoTest, ThePanelWaitsOnTheListAsItWasReadAndNotOnTheFileAtEachCheck) {
+  serve({"one.png"});
+  server.answer("/new_icons/hd/one.png", {"", 404});
+  launch();
+  // Behind the game's back, a list whose icon is at hand: the checks must not read it again.
+  documents.write("two.png", a_picture());
+  Json list = load_table(documents, "crosspromo_v3.json");
+  list["1"]["url_icon_hd"] = server.host() + "/icons/hd/two.png";
+  save_table(documents, list, "crosspromo_v3.json");
+  open_panel(3s);
+  EXPECT_EQ(count("two.png"), 0u);
+  EXPECT_EQ(count("loading.png"), 1u);
+}
+
+TEST_F(CrosspromoTest, AnIconDamagedOnDiskIsFetchedAgain) {
+  serve({"one.png"});
+  launch();
+  open_panel();
+  ASSERT_EQ(count("one.png"), 1u);
+  documents.write("one.png", damaged_png(a_picture()));
+  launch(1h);
+  open_panel();
+  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 2u);
+  EXPECT_TRUE(documents.read("one.png") == a_picture());
 }
 
 TEST_F(CrosspromoTest, ADayLaterAnAddedAppIsMarkedUntilItHasBeenSeen) {
@@ -147,8 +219,10 @@ TEST_F(CrosspromoTest, TheServerCannotNameThePlayersFiles) {
 
 TEST_F(CrosspromoTest, AnIconThatDoesNotComeLeavesNoFileAndThePanelFallsBack) {
   serve({"one.png"});
-  for (const LoopbackServer::Reply& reply :
-       {LoopbackServer::Reply{"\x89PNG", 404}, {.body = "\x89PNG", .cut_off = true}, {"<html>"}}) {
+  for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{"\x89PNG", 404},
+                                             {.body = "\x89PNG", .cut_off = true},
+                                             {"<html>"},
+                                             {damaged_png(a_picture())}}) {
     server.answer("/new_icons/hd/one.png", reply);
     launch();
     open_panel(10s);
@@ -158,7 +232,7 @@ TEST_F(CrosspromoTest, AnIconThatDoesNotComeLeavesNoFileAndThePanelFallsBack) {
     tap("cross_v3/zoomkin_rocket.png", 400ms);
     EXPECT_THAT(game->urls(), ElementsAre(testing::EndsWith("?id=com.tovaki.zoomkin_rocket")));
   }
-  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 3u);
+  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 4u);
 }
 
 TEST_F(CrosspromoTest, ALongGridScrollsWithinItsEndsAndADragOpensNothing) {

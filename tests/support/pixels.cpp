@@ -28,4 +28,10 @@ Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell
   return bitmap;
 }
 
+std::string damaged_png(std::string bytes) {
+  constexpr std::size_t signature_and_header = 33;
+  std::fill(bytes.begin() + signature_and_header, bytes.end(), 'x');
+  return bytes;
+}
+
 }  // namespace nidrello

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ports/graphics.hpp"
@@ -11,5 +13,8 @@ testing::AssertionResult looks_like(Color seen, unsigned rgb, int tolerance = 3)
 
 /// A bitmap from rows of 0xRRGGBBAA, each value filling a square of `cell` pixels.
 Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell = 1);
+
+/// A PNG file that keeps its signature, its header and its length, but whose pixels are lost.
+std::string damaged_png(std::string bytes);
 
 }  // namespace nidrello

@@ -81,6 +81,22 @@ bool Folder::remove(std::string_view name) const {
   return path && fs::remove(*path, error);
 }
 
+std::vector<Folder::Entry> Folder::list(std::string_view folder) const {
+  std::vector<Entry> entries;
+  const auto path = path_of(folder);
+  std::error_code error;
+  if (!path) return entries;
+  for (fs::directory_iterator next{*path, error}, end; !error && next != end;
+       next.increment(error)) {
+    std::error_code failed;
+    if (!next->is_regular_file(failed)) continue;
+    const std::uintmax_t bytes = next->file_size(failed);
+    const fs::file_time_type modified = next->last_write_time(failed);
+    if (!failed) entries.push_back({next->path().filename().string(), bytes, modified});
+  }
+  return entries;
+}
+
 bool Folder::make_directory(std::string_view name) const {
   const auto path = path_of(name);
   if (!path) return false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nidrello {
 
@@ -26,6 +29,15 @@ class Folder {
   bool write(std::string_view name, std::string_view bytes) const;
 
   bool remove(std::string_view name) const;
+
+  struct Entry {
+    std::string name;  ///< Within the folder listed.
+    std::uintmax_t bytes = 0;
+    std::filesystem::file_time_type modified;
+  };
+
+  /// The files directly in a folder, in no order; none when it cannot be read.
+  std::vector<Entry> list(std::string_view folder) const;
 
   /// True when the folder is there afterwards and can be entered.
   bool make_directory(std::string_view name) const;

@@ -90,6 +90,9 @@ class Graphics {
   /// the picture's pixels.
   virtual std::shared_ptr<Texture> load_picture(const std::string& path, float blur) = 0;
 
+  /// Whether bytes from outside are a picture that `load_picture` would draw in full.
+  virtual bool decodes(std::string_view bytes) = 0;
+
   /// The width and height of one line of UTF-8 text at size 1; an empty text has the height too.
   virtual Vec2 measure_text(const std::string& font_path, std::string_view line) = 0;
 

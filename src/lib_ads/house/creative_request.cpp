@@ -1,5 +1,7 @@
 #include "lib_ads/house/creative_request.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/game.hpp"
@@ -13,6 +15,11 @@ namespace {
 
 constexpr std::size_t most_pictures = 64;
 
+// All that the cache may hold. What the creative being loaded does not use goes first, the oldest
+// first, and only when room is needed, so that earlier creatives are shown again without a
+// download while they fit.
+constexpr std::uintmax_t cache_budget = 8 << 20;
+
 bool is_png(const HttpResponse& response) {
   return response.content_type == "image/png" && response.body.starts_with("\x89PNG");
 }
@@ -25,6 +32,7 @@ CreativeRequest::CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, 
       endpoint_(endpoint),
       app_id_(std::move(app_id)),
       request_url_(endpoint.request_url(app_id_)),
+      pictures_(utils.engine()),
       creative_data_(std::make_unique<Json>()) {}
 
 CreativeRequest::~CreativeRequest() = default;
@@ -60,6 +68,7 @@ void CreativeRequest::on_creative(const HttpResponse& response) {
   *creative_data_ = member(answer, "assets");
   request_id_ = loose_text(member(answer, "request_id"));
   sku_ = loose_text(member(*creative_data_, "sku"));
+  named_ = files_of_creative();
   load_template();
 }
 
@@ -86,8 +95,9 @@ void CreativeRequest::load_template() {
       *this, url, expecting("template", url, [this, name](const HttpResponse& response) {
         const Json answer = parse_json(response.body).value_or(nullptr);
         const Json& layout = member(answer, "template");
-        if (!is_set(member(answer, "success")) || !layout.is_object() ||
-            !engine().documents().write(house_cache_folder + *name, encode_json(layout))) {
+        const std::string bytes = layout.is_object() ? encode_json(layout) : "";
+        if (!is_set(member(answer, "success")) || !layout.is_object() || !make_room(bytes.size()) ||
+            !engine().documents().write(house_cache_folder + *name, bytes)) {
           return fail("Error: layout template failed", {}, as_text(member(answer, "info")));
         }
         queue_pictures();
@@ -102,7 +112,7 @@ void CreativeRequest::queue_pictures() {
     const auto name = picture_name(url);
     if (!name) return fail("Error: bad asset data" + text_form(url));
     const std::string file = house_cache_folder + endpoint_.with_suffix(*name);
-    if (engine().documents().exists(file)) continue;
+    if (pictures_.holds(file)) continue;
     download_queue_.push_back(
         {file, utils_.settings().network_mode + endpoint_.with_suffix(url.get<std::string>())});
   }
@@ -116,12 +126,48 @@ void CreativeRequest::download_next() {
   }
   const Download next = download_queue_.front();
   download_queue_.pop_front();
-  const auto on_picture = [this, next](const HttpResponse& response) {
-    if (engine().documents().exists(next.filename)) return download_next();
-    fail("asset content_type error: " + response.content_type, next.url);
-  };
-  download_request_ = engine().http().download(*this, next.url, next.filename,
-                                               expecting("asset", next.url, on_picture), is_png);
+  download_request_ = engine().http().get(
+      *this, next.url, expecting("asset", next.url, [this, next](const HttpResponse& response) {
+        on_picture(next, response);
+      }));
+}
+
+void CreativeRequest::on_picture(const Download& picture, const HttpResponse& response) {
+  if (response.status != 200 || !is_png(response)) {
+    return fail("asset content_type error: " + response.content_type, picture.url);
+  }
+  if (!pictures_.decodes(response.body)) return fail("asset damaged", picture.url);
+  if (!make_room(response.body.size())) return fail("asset too large", picture.url);
+  if (!pictures_.save(picture.filename, response.body)) {
+    return fail("asset could not be saved: " + picture.filename, picture.url);
+  }
+  download_next();
+}
+
+std::set<std::string> CreativeRequest::files_of_creative() const {
+  std::set<std::string> files;
+  if (const auto name = template_name()) files.insert(house_cache_folder + *name);
+  const Json& assets = member(*creative_data_, "assets");
+  if (!assets.is_structured()) return files;
+  for (const Json& url : assets) {
+    if (const auto name = picture_name(url))
+      files.insert(house_cache_folder + endpoint_.with_suffix(*name));
+  }
+  return files;
+}
+
+bool CreativeRequest::make_room(std::uintmax_t bytes) const {
+  std::vector<Folder::Entry> files = engine().documents().list(house_cache_folder);
+  std::uintmax_t total = bytes;
+  for (const Folder::Entry& file : files) total += file.bytes;
+  std::ranges::sort(files, {}, &Folder::Entry::modified);
+  for (const Folder::Entry& file : files) {
+    if (total <= cache_budget) break;
+    const std::string name = house_cache_folder + file.name;
+    if (named_.contains(name) || !engine().documents().remove(name)) continue;
+    total -= file.bytes;
+  }
+  return total <= cache_budget;
 }
 
 // Showing

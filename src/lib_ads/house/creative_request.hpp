@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "engine/display/node.hpp"
+#include "engine/display/stored_pictures.hpp"
 #include "engine/io/http.hpp"
 #include "lib_ads/house/house_endpoint.hpp"
 
@@ -38,6 +40,9 @@ class CreativeRequest : public Owner {
   void load_template();
   void queue_pictures();
   void download_next();
+  void on_picture(const Download& picture, const HttpResponse& response);
+  std::set<std::string> files_of_creative() const;
+  bool make_room(std::uintmax_t bytes) const;
 
   std::optional<std::string> template_name() const;
   Json cached_template() const;
@@ -54,6 +59,8 @@ class CreativeRequest : public Owner {
   bool is_ready_ = false;
   Ticket download_request_;
   std::deque<Download> download_queue_;
+  StoredPictures pictures_;
+  std::set<std::string> named_;  // The cache's files that the creative being loaded uses.
   std::unique_ptr<Json> creative_data_;
   std::optional<std::string> request_id_;
   std::optional<std::string> sku_;

@@ -22,7 +22,14 @@ void HouseAdapter::init(const InitParams& params) {
 std::string HouseAdapter::start() {
   utils_.log(category, "init");
   if (!engine().documents().make_directory(".")) return "Documents directory error";
-  if (!engine().documents().make_directory(house_cache_folder)) return "Cache directory error";
+  // A file in the folder's place is damaged cache like any other.
+  const Folder& documents = engine().documents();
+  std::string in_the_way{house_cache_folder};
+  in_the_way.pop_back();
+  if (!documents.make_directory(house_cache_folder) &&
+      !(documents.remove(in_the_way) && documents.make_directory(house_cache_folder))) {
+    return "Cache directory error";
+  }
   initialized_ = true;
   listen<TovakiAdsEvent>([this](const TovakiAdsEvent& event) { on_ads_request(event); });
   check_referrer();

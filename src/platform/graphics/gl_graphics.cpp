@@ -27,6 +27,8 @@ class GlGraphics final : public Graphics {
     });
   }
 
+  bool decodes(std::string_view bytes) override { return picture_file::decodes(bytes); }
+
   Vec2 measure_text(const std::string& font_path, std::string_view line) override {
     return fonts_.measure(font_path, line);
   }

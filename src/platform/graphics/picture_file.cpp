@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include <SDL_image.h>
 
@@ -70,10 +71,7 @@ std::string encode(const Bitmap& bitmap, Save save) {
   return save(surface.get(), &stream) == 0 ? bytes : std::string{};
 }
 
-}  // namespace
-
-std::optional<Vec2> read_size(const std::string& path) {
-  std::ifstream file{path, std::ios::binary};
+std::optional<Vec2> read_size(std::istream& file) {
   const std::uint32_t signature = read_big_endian(file, 2);
   const Vec2 size = signature == 0x8950   ? png_size(file)
                     : signature == 0xffd8 ? jpeg_size(file)
@@ -82,6 +80,21 @@ std::optional<Vec2> read_size(const std::string& path) {
                         size.y <= longest_side && size.x * size.y <= most_pixels;
   if (!file || !sensible) return std::nullopt;
   return size;
+}
+
+}  // namespace
+
+std::optional<Vec2> read_size(const std::string& path) {
+  std::ifstream file{path, std::ios::binary};
+  return read_size(file);
+}
+
+bool decodes(std::string_view bytes) {
+  std::istringstream header{std::string{bytes.substr(0, 4096)}};
+  if (!read_size(header)) return false;
+  start_codecs();
+  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return !take_surface(IMG_Load_RW(stream, 1)).pixels.empty();
 }
 
 Bitmap decode(const std::string& path) {

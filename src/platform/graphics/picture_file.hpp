@@ -13,6 +13,9 @@ namespace nidrello::picture_file {
 /// From the header alone. None when the file is absent, no picture or absurdly large.
 std::optional<Vec2> read_size(const std::string& path);
 
+/// Whether the bytes are a whole picture of a sensible size, decoded to the last pixel.
+bool decodes(std::string_view bytes);
+
 /// Empty when the file is damaged. Any thread may call it.
 Bitmap decode(const std::string& path);
 

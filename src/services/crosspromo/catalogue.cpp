@@ -22,6 +22,10 @@ constexpr int first_version = 0;
 constexpr std::chrono::seconds refresh_age = 24h;
 constexpr int most_refreshes = 20;
 
+// Far above any icon of the panel's sizes, and small enough that a whole list of them stays a few
+// megabytes.
+constexpr std::size_t largest_icon = 192 << 10;
+
 /// A version goes back into every later request, so it must be something that an address can hold.
 bool is_version(const Json& value) {
   const auto fits = [](unsigned char c) { return c > ' ' && c < 0x7f; };
@@ -46,7 +50,10 @@ std::string in_new_icons(std::string address) {
 }  // namespace
 
 Catalogue::Catalogue(Game& game)
-    : Owner(game.engine), game_(game), suffix_(game.screen.get_suffix().text) {}
+    : Owner(game.engine),
+      game_(game),
+      suffix_(game.screen.get_suffix().text),
+      icons_(game.engine) {}
 
 std::optional<AppList> Catalogue::load_crosspromo_data() {
   // A panel is waiting now: even if the prefetch has failed, the next list must get its icons.
@@ -60,7 +67,7 @@ void Catalogue::prefetch() {
 }
 
 std::optional<AppList> Catalogue::load() {
-  AppList apps = cached();
+  const AppList apps = cached();
   if (!apps.empty() && is_stale() && refresh_count_ < most_refreshes) {
     ++refresh_count_;
     request_game_list();
@@ -74,8 +81,8 @@ std::optional<AppList> Catalogue::load() {
   return apps;
 }
 
-bool Catalogue::all_icons_downloaded() const {
-  const AppList apps = cached();
+bool Catalogue::all_icons_downloaded() {
+  const AppList& apps = cached();
   return !apps.empty() &&
          std::ranges::all_of(apps, [this](const PromotedApp& app) { return has_icon(app); });
 }
@@ -94,19 +101,26 @@ std::optional<AppList> Catalogue::fallback() const {
 
 // The files. One that is damaged counts as missing.
 
-AppList Catalogue::cached() const {
-  return read_apps(load_table(engine().documents(), list_file), suffix_);
+const AppList& Catalogue::cached() {
+  if (!cached_) {
+    const Json list = load_table(engine().documents(), list_file);
+    cached_ = read_apps(list, suffix_);
+    cached_from_web_ = member(list, "from_web") == true;
+  }
+  return *cached_;
 }
 
+// A stamp in the future was made by a clock that ran ahead, and would hold the list for ever.
 bool Catalogue::is_stale() const {
   const Json state = load_table(engine().documents(), state_file);
   const std::chrono::duration<double> last_update{
       as_number(member(state, "last_update")).value_or(0)};
-  return last_update + refresh_age <= engine().wall_time().time_since_epoch();
+  const auto now = engine().wall_time().time_since_epoch();
+  return last_update + refresh_age <= now || last_update > now;
 }
 
-bool Catalogue::has_icon(const PromotedApp& app) const {
-  return engine().documents().exists(icon_file(app));
+bool Catalogue::has_icon(const PromotedApp& app) {
+  return icons_.holds(icon_file(app));
 }
 
 Json Catalogue::stored_version() const {
@@ -154,9 +168,8 @@ void Catalogue::on_game_list(const HttpResponse& response) {
 }
 
 void Catalogue::mark_new_apps(AppList& apps) {
-  const Json list = load_table(engine().documents(), list_file);
-  const AppList earlier = read_apps(list, suffix_);
-  const bool comparable = member(list, "from_web") == true;
+  const AppList& earlier = cached();
+  const bool comparable = cached_from_web_;
   for (PromotedApp& app : apps) {
     app.is_new = comparable && std::ranges::count(earlier, app.app_id, &PromotedApp::app_id) == 0;
   }
@@ -164,9 +177,17 @@ void Catalogue::mark_new_apps(AppList& apps) {
 }
 
 void Catalogue::save_game_list(AppList apps) {
+  // The icons that the new list no longer names would otherwise stay for ever.
+  for (const PromotedApp& earlier : cached()) {
+    const std::string file = icon_file(earlier);
+    const auto named = [&](const PromotedApp& app) { return icon_file(app) == file; };
+    if (std::ranges::none_of(apps, named)) icons_.remove(file);
+  }
   Json list = write_apps(apps);
   list["from_web"] = true;
   save_table(engine().documents(), list, list_file);
+  cached_ = apps;
+  cached_from_web_ = true;
   data_ = std::move(apps);
   if (!std::exchange(prefetching_, false)) download_next_icon();
 }
@@ -181,9 +202,15 @@ void Catalogue::download_next_icon() {
   icon_url_ = url;
   const std::string file = icon_file(*app);
   const auto go_on = [this, file](const HttpResponse&) {
-    if (engine().documents().exists(file)) download_next_icon();
+    if (!engine().documents().exists(file)) return;
+    icons_.note_checked(file);
+    download_next_icon();
   };
-  icon_download_ = engine().http().download(*this, url, file, go_on, is_picture);
+  const auto acceptable = [this](const HttpResponse& response) {
+    return is_picture(response) && response.body.size() <= largest_icon &&
+           icons_.decodes(response.body);
+  };
+  icon_download_ = engine().http().download(*this, url, file, go_on, acceptable);
 }
 
 }  // namespace nidrello::crosspromo

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/basics/owner.hpp"
+#include "engine/display/stored_pictures.hpp"
 #include "engine/ports/network.hpp"
 #include "services/crosspromo/promoted_app.hpp"
 
@@ -30,7 +31,8 @@ class Catalogue : public Owner {
   /// The same ahead of any panel: the answer's icons are left until one opens.
   void prefetch();
 
-  bool all_icons_downloaded() const;
+  /// Costs no reading of the list once it has been read.
+  bool all_icons_downloaded();
 
   /// Stores that the player has seen these apps, so that none is new any more.
   void mark_seen(AppList apps);
@@ -42,9 +44,9 @@ class Catalogue : public Owner {
 
  private:
   std::optional<AppList> load();
-  AppList cached() const;
+  const AppList& cached();
   bool is_stale() const;
-  bool has_icon(const PromotedApp& app) const;
+  bool has_icon(const PromotedApp& app);
   Json stored_version() const;
   void write_state(const Json& version) const;
 
@@ -58,6 +60,10 @@ class Catalogue : public Owner {
   Game& game_;
   std::string suffix_;
   AppList data_;  // The list that was saved last in this run.
+  // What the list file holds, read once: the file changes only through this.
+  std::optional<AppList> cached_;
+  bool cached_from_web_ = false;
+  StoredPictures icons_;
   int refresh_count_ = 0;
   bool prefetching_ = false;
   Ticket icon_download_;

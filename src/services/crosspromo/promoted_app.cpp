@@ -38,7 +38,7 @@ std::string PromotedApp::icon_file(std::string_view suffix) const {
 
 AppList read_apps(const Json& list, std::string_view suffix) {
   AppList apps;
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  for (std::size_t i = 0; i < list.size() && apps.size() < most_apps; ++i) {
     PromotedApp app = read_app(list.is_array() ? list[i] : member(list, std::to_string(i + 1)));
     const std::string file = app.icon_file(suffix);
     if (is_plain_file_name(file) && file.ends_with(".png")) apps.push_back(std::move(app));
