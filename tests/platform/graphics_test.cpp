@@ -79,6 +79,18 @@ TEST(GlGraphics, RefusesWhatIsNoPictureAndDrawsNothingOfADamagedOne) {
   EXPECT_EQ(damaged->coverage({0.9F, 0.9F}), 0);
 }
 
+// Several pictures are decoded side by side on threads of our own, where a failing decoder leaves
+// its message behind; the leak checker at the end of the run sees whatever is not cleaned up.
+TEST(GlGraphics, DamagedPicturesDecodedSideBySideLeaveNothingBehind) {
+  Canvas canvas;
+  const std::string png = canvas.graphics->encode_png(quarters);
+  std::vector<std::shared_ptr<Texture>> damaged;
+  for (int i = 0; i < 32; ++i) damaged.push_back(canvas.load(png.substr(0, png.size() / 2)));
+  canvas.fill(nullptr, blue);
+  for (const auto& texture : damaged) canvas.fill(texture.get());
+  EXPECT_TRUE(looks_like(canvas.at(10, 10), 0x0000ff));
+}
+
 TEST(GlGraphics, LeavesOutOnlyWhatIsReallyHidden) {
   Canvas canvas;
   const auto holed = canvas.load(canvas.graphics->encode_png(make_bitmap({{0, 0xff0000ff}}, 8)));

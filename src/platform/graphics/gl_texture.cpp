@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <GLES2/gl2ext.h>
+#include <SDL.h>
 
 #include "platform/graphics/pixels.hpp"
 
@@ -58,7 +59,14 @@ void GlTexture::upload(std::span<GlTexture* const> textures) {
   };
   const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
   std::vector<std::jthread> helpers;
-  while (helpers.size() + 1 < std::min(cores, textures.size())) helpers.emplace_back(decode);
+  while (helpers.size() + 1 < std::min(cores, textures.size())) {
+    helpers.emplace_back([&] {
+      decode();
+      // A decoder that fails leaves its message in storage that SDL frees by itself only for its
+      // own threads.
+      SDL_TLSCleanup();
+    });
+  }
   decode();
 
   for (std::size_t i = 0; i < textures.size(); ++i) {
