@@ -110,7 +110,7 @@ struct PanelWait {
   double frame_ms = 0;    ///< The median, drawn.
   double opening_ms = 0;  ///< The frame that opens the panel.
   double longest_ms = 0;  ///< Of those that follow, drawn.
-  double work_ms = 0;     ///< The longest of the game's work alone, checks included.
+  double check_ms = 0;    ///< The longest of its checks for the icons, each timed alone.
 };
 
 /// The more-games panel over a cached list as large as an answer may be, waiting for icons that
@@ -147,8 +147,12 @@ PanelWait waiting_panel() {
   });
   std::vector<double> frames;
   for (int i = 0; i < 180; ++i) frames.push_back(finished_frame(game));
-  for (int i = 0; i < 180; ++i)
-    wait.work_ms = std::max(wait.work_ms, time_of([&] { game.frame(); }));
+  // Timed alone: the frames' own work is the menu's behind the panel, a baby's voice among it.
+  crosspromo::Catalogue& catalogue = game.app().crosspromo().catalogue();
+  for (int i = 0; i < 20; ++i) {
+    wait.check_ms = std::max(wait.check_ms,
+                             time_of([&] { static_cast<void>(catalogue.all_icons_downloaded()); }));
+  }
   wait.frame_ms = median(frames);
   wait.longest_ms = *std::ranges::max_element(frames);
   game.app().crosspromo().destroy();
@@ -343,8 +347,9 @@ int bench() {
   const bool clean = game.errors().empty() && game.missing().empty();
 
   const PanelWait panel = waiting_panel();
-  // Its icon checks: the longest frame while it waits is the second column, as after a change.
-  row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.work_ms);
+  // The longest frame while it waits is the second column, as after a change; the work is that of
+  // one check for its icons, which it makes every 500 ms.
+  row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();

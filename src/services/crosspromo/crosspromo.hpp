@@ -23,6 +23,8 @@ class Crosspromo {
 
   void prefetch() { catalogue_.prefetch(); }
 
+  crosspromo::Catalogue& catalogue() { return catalogue_; }
+
  private:
   Game& game_;
   crosspromo::Catalogue catalogue_;
