@@ -1,4 +1,7 @@
 // The rules of time, lifetime, touch and scenes that every screen relies on.
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -348,10 +351,47 @@ TEST_F(EngineRules, FileNamesStayInsideAndAFailedWriteKeepsTheOldBytes) {
     EXPECT_FALSE(documents.write(name, "x")) << name;
   }
   ASSERT_TRUE(documents.write("a.dat", "old"));
-  ASSERT_TRUE(documents.make_directory("a.dat.tmp~/in the way"));
-  EXPECT_FALSE(documents.write("a.dat", "new"));
-  EXPECT_EQ(documents.read("a.dat"), "old");
   EXPECT_FALSE(documents.make_directory("a.dat"));
+  EXPECT_EQ(documents.read("a.dat"), "old");
+}
+
+TEST_F(EngineRules, ASaveLeavesAFileOfItsOwnWhateverWasPlantedInItsWay) {
+  namespace fs = std::filesystem;
+  const Folder& documents = engine.documents();
+  char outside_name[] = "/tmp/outsideXXXXXX";
+  ASSERT_TRUE(mkdtemp(outside_name));
+  const fs::path outside{outside_name};
+  const auto plant = [&](std::string_view name, const fs::path& target) {
+    fs::create_symlink(target, *documents.path_of(name));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link beside it to a file outside", [&] { plant("a.dat.tmp~", outside / "kept"); }},
+      {"a link beside it to nothing yet", [&] { plant("a.dat.tmp~", outside / "made"); }},
+      {"a link in its place", [&] { plant("a.dat", outside / "kept"); }},
+      {"a folder beside it", [&] { documents.make_directory("a.dat.tmp~/in the way"); }},
+      {"a folder in its place", [&] { documents.make_directory("a.dat/in the way"); }},
+  };
+  for (const Case& planted : cases) {
+    SCOPED_TRACE(planted.what);
+    std::ofstream{outside / "kept"} << "outside";
+    documents.remove("a.dat");
+    planted.plant();
+    EXPECT_TRUE(documents.write("a.dat", "new"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(*documents.path_of("a.dat"))));
+    EXPECT_EQ(documents.read("a.dat"), "new");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(*documents.path_of("a.dat.tmp~"))));
+    std::ifstream kept{outside / "kept"};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{kept}, {}), "outside");
+    EXPECT_FALSE(fs::exists(outside / "made"));
+    std::error_code error;
+    fs::remove_all(*documents.path_of("a.dat"), error);
+    fs::remove_all(*documents.path_of("a.dat.tmp~"), error);
+  }
+  fs::remove_all(outside);
 }
 
 TEST_F(EngineRules, AWriteThatRunsOutOfRoomOrIsKilledLeavesTheOldFileOrTheNew) {

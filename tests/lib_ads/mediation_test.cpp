@@ -13,6 +13,7 @@
 #include "playtest/harness.hpp"
 #include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
+#include "support/full_disk.hpp"
 #include "support/hub.hpp"
 #include "support/loopback_server.hpp"
 #include "support/pixels.hpp"
@@ -302,17 +303,27 @@ TEST_F(Mediation, AHousePictureDamagedOnDiskIsFetchedAgain) {
   expect_clean(*game);
 }
 
-TEST_F(Mediation, AFileInTheCachesPlaceIsReplacedAndAPictureThatCannotBeWrittenSaysSo) {
+TEST_F(Mediation, WhatStandsInTheCachesPlaceIsReplacedAndAPictureThatCannotBeWrittenSaysSo) {
   serve_pictures();
   documents.engine().documents().write("xpcache", "in the way");
   load_house_ad();
   EXPECT_TRUE(game->engine().documents().exists("xpcache/art-hd.png"));
 
+  for (const char* file : {"xpcache/t.json", "xpcache/art-hd.png"}) {
+    game->engine().documents().remove(file);
+    game->engine().documents().make_directory(std::string{file} + "/in the way");
+  }
+  load_house_ad();
+  EXPECT_TRUE(game->engine().documents().exists("xpcache/t.json"));
+  EXPECT_TRUE(game->engine().documents().exists("xpcache/art-hd.png"));
+
   game->engine().documents().remove("xpcache/art-hd.png");
-  game->engine().documents().make_directory("xpcache/art-hd.png.tmp~");
   launch();
   note_failures();
-  game->wait(26s);
+  {
+    const NoFileLargerThan full_disk{1000};
+    game->wait(26s);
+  }
   EXPECT_THAT(failures, ElementsAre("asset could not be saved: xpcache/art-hd.png"));
   expect_clean(*game);
 }

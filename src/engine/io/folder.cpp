@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace nidrello {
@@ -26,11 +28,29 @@ File open_regular(const std::optional<std::string>& path) {
   return File{std::fopen(path->c_str(), "rb")};
 }
 
+// Whatever stands at the path goes first, a link or a folder among them, and the file is made
+// afresh: a link planted there must never lead the bytes elsewhere.
 bool write_through(const std::string& path, std::string_view bytes) {
-  File file{std::fopen(path.c_str(), "wb")};
-  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-         std::fclose(file.release()) == 0;
+  std::error_code error;
+  fs::remove_all(path, error);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  bool written = true;
+  for (std::string_view rest = bytes; written && !rest.empty();) {
+    const ssize_t count = ::write(file, rest.data(), rest.size());
+    written = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
+  }
+  written = written && fsync(file) == 0;
+  return close(file) == 0 && written;
+}
+
+/// A folder standing where a file belongs would keep the file from being saved ever again.
+bool clear_way(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(path, error))) return true;
+  fs::remove_all(path, error);
+  return !error;
 }
 
 }  // namespace
@@ -68,7 +88,8 @@ bool Folder::write(std::string_view name, std::string_view bytes) const {
   std::error_code error;
   fs::create_directories(root_, error);
   const std::string temporary = *path + ".tmp~";
-  if (write_through(temporary, bytes) && std::rename(temporary.c_str(), path->c_str()) == 0) {
+  if (write_through(temporary, bytes) && clear_way(*path) &&
+      std::rename(temporary.c_str(), path->c_str()) == 0) {
     return true;
   }
   fs::remove(temporary, error);
