@@ -391,6 +391,18 @@ TEST_F(EngineRules, ASaveLeavesAFileOfItsOwnWhateverWasPlantedInItsWay) {
     fs::remove_all(*documents.path_of("a.dat"), error);
     fs::remove_all(*documents.path_of("a.dat.tmp~"), error);
   }
+
+  // A folder of ours that is a link to one outside.
+  std::ofstream{outside / "kept"} << "outside";
+  plant("cache", outside);
+  EXPECT_FALSE(documents.write("cache/a.dat", "new"));
+  EXPECT_FALSE(documents.remove("cache/kept"));
+  EXPECT_FALSE(documents.read("cache/kept"));
+  EXPECT_THAT(documents.list("cache"), IsEmpty());
+  EXPECT_THAT(documents.list("cache/"), IsEmpty());
+  EXPECT_TRUE(documents.make_directory("cache"));
+  EXPECT_TRUE(documents.write("cache/a.dat", "new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator{outside}, {}), 1);
   fs::remove_all(outside);
 }
 

@@ -64,12 +64,27 @@ std::optional<std::string> Folder::path_of(std::string_view name) const {
   return root_ + path;
 }
 
+// A folder of ours that is a link would lead every name in it out.
+std::optional<std::string> Folder::inside(std::string_view name, bool is_folder) const {
+  auto path = path_of(name);
+  if (!path) return path;
+  const fs::path relative{std::string{name}};
+  fs::path folder = root_;
+  for (auto part = relative.begin(); part != relative.end(); ++part) {
+    if (!is_folder && std::next(part) == relative.end()) break;
+    folder /= *part;
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(folder, error))) return std::nullopt;
+  }
+  return path;
+}
+
 bool Folder::exists(std::string_view name) const {
-  return open_regular(path_of(name)) != nullptr;
+  return open_regular(inside(name)) != nullptr;
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
-  const auto path = path_of(name);
+  const auto path = inside(name);
   const File file = open_regular(path);
   if (!file) return std::nullopt;
 
@@ -82,7 +97,7 @@ std::optional<std::string> Folder::read(std::string_view name) const {
 }
 
 bool Folder::write(std::string_view name, std::string_view bytes) const {
-  const auto path = path_of(name);
+  const auto path = inside(name);
   if (!path) return false;
 
   std::error_code error;
@@ -97,14 +112,14 @@ bool Folder::write(std::string_view name, std::string_view bytes) const {
 }
 
 bool Folder::remove(std::string_view name) const {
-  const auto path = path_of(name);
+  const auto path = inside(name);
   std::error_code error;
   return path && fs::remove(*path, error);
 }
 
 std::vector<Folder::Entry> Folder::list(std::string_view folder) const {
   std::vector<Entry> entries;
-  const auto path = path_of(folder);
+  const auto path = inside(folder, true);
   std::error_code error;
   if (!path) return entries;
   for (fs::directory_iterator next{*path, error}, end; !error && next != end;
@@ -122,6 +137,12 @@ bool Folder::make_directory(std::string_view name) const {
   const auto path = path_of(name);
   if (!path) return false;
   std::error_code error;
+  const fs::path relative{std::string{name}};
+  fs::path folder = root_;
+  for (const fs::path& part : relative) {
+    folder /= part;
+    if (fs::is_symlink(fs::symlink_status(folder, error))) fs::remove(folder, error);
+  }
   fs::create_directories(*path, error);
   return fs::is_directory(*path, error) && access(path->c_str(), X_OK) == 0;
 }

@@ -11,7 +11,8 @@ namespace nidrello {
 
 enum class Directory { resources, documents };
 
-/// The files under one directory. A name may have folders in it, but cannot lead out.
+/// The files under one directory. A name may have folders in it, but cannot lead out, by ".." or
+/// through a link.
 class Folder {
  public:
   explicit Folder(std::string root) : root_(std::move(root)) {}
@@ -39,10 +40,14 @@ class Folder {
   /// The files directly in a folder, in no order; none when it cannot be read.
   std::vector<Entry> list(std::string_view folder) const;
 
-  /// True when the folder is there afterwards and can be entered.
+  /// True when the folder is there afterwards and can be entered. A link standing in its way, or in
+  /// the way of a folder above it, is replaced.
   bool make_directory(std::string_view name) const;
 
  private:
+  /// As `path_of`, but also none when a folder on the way, or a folder named, is a link.
+  std::optional<std::string> inside(std::string_view name, bool is_folder = false) const;
+
   std::string root_;
 };
 
