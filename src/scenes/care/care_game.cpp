@@ -132,6 +132,7 @@ void CareGame::add_handkerchief() {
                  .lift = 10,
                  .rise = 13,
                  .rise_easing = Easing::in_elastic,
+                 .taken_while_rising = false,
                  .fall_depth = 50,
                  .fall_speed = 0.9f,
                  .grabbed = [this] { take_out_pacifier(); },

@@ -90,8 +90,10 @@ void Tissue::spawn_pull() {
   unfold(false);
   pull_.set_scale(options_.pull_scale);
   move_to(options_.home + Vec2{0, options_.rise});
-  take_touches(true);
-  sequence("pull_up").tween(*this, 200ms, {.y = options_.home.y, .easing = options_.rise_easing});
+  take_touches(options_.taken_while_rising);
+  sequence("pull_up")
+      .tween(*this, 200ms, {.y = options_.home.y, .easing = options_.rise_easing})
+      .then([this] { take_touches(true); });
   if (options_.renewed) options_.renewed();
 }
 

@@ -16,6 +16,7 @@ struct TissueOptions {
   std::optional<float> lift;       ///< Where it rises to when taken, if not where it hangs.
   float rise = 15;                 ///< How far a fresh one comes up out of the box.
   Easing rise_easing = Easing::linear;
+  bool taken_while_rising = true;  ///< False: a fresh one takes no touch until it has risen.
   float fall_depth = 100;
   float fall_speed = 1.1f;
   std::optional<Duration> fall_time;  ///< In place of the speed.

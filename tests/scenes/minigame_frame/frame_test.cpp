@@ -130,8 +130,8 @@ TEST(Frame, TheBarsBlackTrackKeepsToItsGroove) {
   }
 }
 
-// The three rooms' tissues differ in how they rise out of the box, how far above the finger they
-// are then carried and how they fall.
+// The three rooms' tissues differ in how they rise out of the box, whether they can be taken before
+// they have risen, how far above the finger they are then carried and how they fall.
 TEST(Frame, EachTissueRisesIsCarriedAndFallsAsItsRoomHasIt) {
   const struct {
     Activity activity;
@@ -141,10 +141,11 @@ TEST(Frame, EachTissueRisesIsCarriedAndFallsAsItsRoomHasIt) {
     float carried_above;  ///< None: at the distance at which it was taken.
     bool keeps_its_distance;
     std::optional<Duration> fall_time;
+    bool taken_rising;
   } rooms[] = {
-      {Activity::care, "mg_care/", {409, 232}, false, 5, false, std::nullopt},
-      {Activity::feeding, "mg_feeding/", {436, 255}, true, 10, false, std::nullopt},
-      {Activity::doctor, "mg_doctor/", {43, 186}, false, 0, true, 250ms},
+      {Activity::care, "mg_care/", {409, 232}, false, 5, false, std::nullopt, false},
+      {Activity::feeding, "mg_feeding/", {436, 255}, true, 10, false, std::nullopt, true},
+      {Activity::doctor, "mg_doctor/", {43, 186}, false, 0, true, 250ms, true},
   };
   for (const auto& room : rooms) {
     SCOPED_TRACE(std::string{room.folder});
@@ -178,12 +179,26 @@ TEST(Frame, EachTissueRisesIsCarriedAndFallsAsItsRoomHasIt) {
         room.keeps_its_distance ? away.y - (finger.y - home.y) : away.y - room.carried_above, 0.5f);
 
     game.up(away);
-    if (!room.fall_time) continue;
-    // The next one comes out of the box when the last has fallen.
-    game.wait(*room.fall_time - 40ms);
-    EXPECT_FALSE(game.find_picture(pull)) << "still falling";
-    game.wait(40ms);
-    EXPECT_TRUE(game.find_picture(pull)) << "fallen in its time, however far";
+    if (room.fall_time) {
+      // The next one comes out of the box when the last has fallen.
+      game.wait(*room.fall_time - 40ms);
+      EXPECT_FALSE(game.find_picture(pull)) << "still falling";
+      game.wait(40ms);
+      EXPECT_TRUE(game.find_picture(pull)) << "fallen in its time, however far";
+    }
+
+    ASSERT_TRUE(game.wait_until([&] { return game.find_picture(pull).has_value(); }, 2s));
+    const Vec2 rising = game.find_picture(pull).value().position;
+    game.down(rising);
+    game.wait(75ms);
+    EXPECT_EQ(game.find_picture(wipe).has_value(), room.taken_rising) << "touched as it rises";
+    game.up(rising);
+    if (room.taken_rising) continue;
+    game.wait(200ms);
+    game.down(finger);
+    game.wait(75ms);
+    EXPECT_TRUE(game.find_picture(wipe)) << "touched once it has risen";
+    game.up(finger);
   }
 }
 
