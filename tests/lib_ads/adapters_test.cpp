@@ -305,30 +305,93 @@ void press_all(Harness& game, Group& panel) {
 }
 
 TEST(Adapters, ADebugLogNamesNoAccount) {
-  const AdUnit secret{"PID-SECRET", "SID-SECRET", "TID-SECRET"};
-  for (const char* key : {"admob", "inmobi", "mobvista", "vungle", "appodeal", "chartboost"}) {
-    Harness game{{.target = "play", .debug = true, .ads_fill = true, .settings = [](Settings& s) {
-                    s.ads_provider_mode.reset();
-                    s.ad_accounts.inmobi_account_id = "ACCOUNT-SECRET";
-                    s.ad_accounts.mobvista_app_key = "KEY-SECRET";
-                  }}};
-    game.start();
-    game.engine().scenes().remove("menu");
-    const auto adapter = make_adapter(key, game.app().lib_ads().utils());
-    adapter->init({secret});
+  // Placements and zones may be named; the device, and the keys that open the app's accounts at
+  // the networks, may not.
+  const AdUnit placement{"PID-1", "SID-1", "TID-1"};
+  InitParams listed{placement};
+  listed.sid_list = {"SID-1", "SID-2"};
+  struct Case {
+    const char *key, *target;
+    InitParams params;
+    std::vector<std::string> named = {};
+  };
+  const Case cases[] = {
+      {"vungle",
+       "itunes",
+       listed,
+       {"vungle placements    [1] => SID-1", "vungle placements    [2] => SID-2",
+        "start timer interstitial SID-1", "start timer rewardedVideo SID-1"}},
+      {"vungle", "play", listed, {"vungle placements    [2] => SID-2"}},
+      {"adcolony",
+       "play",
+       {{"PID-1", ",SID-1,,SID-2,"}},
+       {"adcolony zones    [1] => SID-1", "adcolony zones    [2] => SID-2"}},
+      {"superawesome", "play", {placement}, {"Rewarded not ready PID-1"}},
+      {"admob", "play", {placement}},
+      {"inmobi", "play", {placement}},
+      {"mobvista", "play", {placement}},
+      {"appodeal", "play", {{"KEY-SECRET"}}},
+      {"chartboost", "play", {{"APP-1", "SIGNATURE-SECRET"}}},
+      {"fyber", "play", {{"APP-1", "TOKEN-SECRET"}}},
+  };
+  const auto play = [](const std::string& target) {
+    auto game = std::make_unique<Harness>(HarnessOptions{
+        .target = target, .debug = true, .ads_fill = true, .settings = [](Settings& s) {
+          s.ads_provider_mode.reset();
+          AdAccounts& accounts = s.ad_accounts;
+          accounts.inmobi_account_id = "ACCOUNT-SECRET";
+          accounts.mobvista_app_key = accounts.appodeal_test_key = "KEY-SECRET";
+          accounts.chartboost_signature = "SIGNATURE-SECRET";
+          accounts.fyber_test_token = "TOKEN-SECRET";
+        }});
+    game->start();
+    game->engine().scenes().remove("menu");
+    game->app().lib_ads().utils().adid = "ADID-SECRET";
+    return game;
+  };
+  const auto said = [](Harness& game, std::string_view line) {
+    return std::ranges::any_of(game.log(), [&](const std::string& l) { return l.ends_with(line); });
+  };
+
+  for (const Case& network : cases) {
+    SCOPED_TRACE(fmt::format("{} on {}", network.key, network.target));
+    const auto game = play(network.target);
+    const auto adapter = make_adapter(network.key, game->app().lib_ads().utils());
+    const AdUnit& hook = network.named.empty() ? network.params : placement;
+    adapter->init(network.params);
     for (const AdKind kind : {interstitial, rewarded_video}) {
-      adapter->load(kind, secret);
-      game.wait(50ms);
-      adapter->show(kind, secret);
-      game.wait(50ms);
+      adapter->show(kind, hook);
+      adapter->load(kind, hook);
+      game->wait(50ms);
+      adapter->show(kind, hook);
+      game->wait(50ms);
     }
     LibAdsSettingsTest settings;
-    settings[Target::play][key] = {InitParams{secret}, secret, secret, secret, secret};
-    press_all(game, test(*adapter, game.engine().stage(), settings));
-    EXPECT_THAT(game.log(), testing::Contains(testing::HasSubstr("LIB_ADS_"))) << key;
-    EXPECT_THAT(game.log(), testing::Each(testing::Not(testing::HasSubstr("SECRET")))) << key;
-    expect_clean(game);
+    settings[*parse_target(network.target)][network.key] = {network.params, hook, hook, hook, hook};
+    press_all(*game, test(*adapter, game->engine().stage(), settings));
+    EXPECT_THAT(game->log(), testing::Contains(testing::HasSubstr("LIB_ADS_")));
+    for (const std::string& line : network.named) EXPECT_TRUE(said(*game, line)) << line;
+    EXPECT_THAT(game->log(), testing::Each(testing::Not(testing::HasSubstr("SECRET"))));
+    expect_clean(*game);
   }
+
+  // The house network sends the device's identity with its requests, never to the log.
+  const auto game = play("play");
+  AdUtils& utils = game->app().lib_ads().utils();
+  HouseAdapter house{utils};
+  house.init({});
+  house.load(interstitial, {"42"});
+  game->wait(1s);
+  house.show(interstitial, {"42"});
+  press_all(*game, test(house, game->engine().stage()));
+  game->wait(1s);
+  EXPECT_THAT(game->requests(), testing::Not(testing::IsEmpty()));
+  const HouseEndpoint endpoint{utils};
+  for (const std::string& kept :
+       {endpoint.identity(), endpoint.identity(utils.settings().sku), std::string{"SECRET"}}) {
+    EXPECT_THAT(game->log(), testing::Each(testing::Not(testing::HasSubstr(kept))));
+  }
+  expect_clean(*game);
 }
 
 TEST(Adapters, WriteTheDebugLinesOfTheirOwnSteps) {
@@ -364,7 +427,7 @@ TEST(Adapters, WriteTheDebugLinesOfTheirOwnSteps) {
          a.load(interstitial, hook);
          system(a, {SystemEvent::exit});
        },
-       {"load_interstitial", "cancel timer interstitial", "start timer interstitial",
+       {"load_interstitial", "cancel timer interstitial", "start timer interstitial S",
         "cancel all check timers"}},
       {"chartboost",
        "play",

@@ -22,8 +22,8 @@ class AdColony : public PluginAdapter {
 
  private:
   void start(const InitParams& params) override {
-    // The zones themselves stay out of the log.
     if (params.sid && !params.sid_list) note("Convert zones to table");
+    utils().dump(zones.value({utils(), params}), "adcolony zones");
     PluginAdapter::start(params);
     // On iOS the test mode can be set only once the plugin has reported that it is up.
     if (!on_ios() && complete(network().init, params)) set_test_mode();

@@ -79,7 +79,7 @@ class Appodeal : public PluginAdapter {
     PluginAdapter::start(params);
   }
 
-  std::string not_ready_line(AdKind kind) const override {
+  std::string not_ready_line(AdKind kind, const AdUnit& /*hook*/) const override {
     if (kind == AdKind::banner) return "banner not available - show";
     return kind == AdKind::rewarded_video ? "rewardedVideo not available"
                                           : "interstitial not available";

@@ -178,11 +178,11 @@ void PluginAdapter::send_show(AdKind kind, const AdUnit& hook) {
   if (ready) {
     send(how.show, {hook});
   } else {
-    note(not_ready_line(kind));
+    note(not_ready_line(kind, hook));
   }
 }
 
-std::string PluginAdapter::not_ready_line(AdKind kind) const {
+std::string PluginAdapter::not_ready_line(AdKind kind, const AdUnit& /*hook*/) const {
   return kind == AdKind::rewarded_video ? "Rewarded not ready" : "not available";
 }
 

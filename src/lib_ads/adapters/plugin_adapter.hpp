@@ -56,7 +56,7 @@ class PluginAdapter : public AdAdapter {
   virtual void send_load(AdKind kind, const AdUnit& hook);
   virtual void send_show(AdKind kind, const AdUnit& hook);
   /// Said when a show finds nothing loaded.
-  virtual std::string not_ready_line(AdKind kind) const;
+  virtual std::string not_ready_line(AdKind kind, const AdUnit& hook) const;
 
   /// Gets every answer of the network's event name.
   virtual void on_ads_request(const Json& answer);

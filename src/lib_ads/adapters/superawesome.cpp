@@ -7,6 +7,17 @@ namespace {
 const Arg gate{
     [](const CallSource& s) { return s.utils.settings().parental_gate ? Json(true) : Json(); }};
 
+class SuperAwesome : public PluginAdapter {
+ public:
+  using PluginAdapter::PluginAdapter;
+
+ private:
+  std::string not_ready_line(AdKind kind, const AdUnit& hook) const override {
+    if (kind != AdKind::rewarded_video) return PluginAdapter::not_ready_line(kind, hook);
+    return "Rewarded not ready " + hook.pid.value_or("");
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<PluginAdapter> make_superawesome(AdUtils& utils) {
@@ -30,7 +41,7 @@ std::unique_ptr<PluginAdapter> make_superawesome(AdUtils& utils) {
                      .renamed(native_type::interstitial, "opened", "displayed")
                      .without(native_type::rewarded, "show_video_aborted"),
   };
-  return std::make_unique<PluginAdapter>(utils, std::move(network));
+  return std::make_unique<SuperAwesome>(utils, std::move(network));
 }
 
 }  // namespace nidrello::ads

@@ -23,6 +23,11 @@ class Vungle : public PluginAdapter {
   }
 
  private:
+  void start(const InitParams& params) override {
+    utils().dump(arg::sid_list.value({utils(), params}), "vungle placements");
+    PluginAdapter::start(params);
+  }
+
   void send_load(AdKind kind, const AdUnit& hook) override {
     if (on_ios() && has_plugin()) set_loaded_check_timer(kind == AdKind::rewarded_video, hook);
     PluginAdapter::send_load(kind, hook);
@@ -32,8 +37,7 @@ class Vungle : public PluginAdapter {
   void set_loaded_check_timer(bool video, const AdUnit& hook) {
     const std::string_view type = video ? native_type::rewarded : native_type::interstitial;
     cancel_check(type);
-    // The placement id stays out of the log.
-    note(fmt::format("start timer {}", type));
+    note(fmt::format("start timer {} {}", type, hook.sid.value_or("")));
     after(type, 15s, [this, video, hook] {
       answer_preload(video ? AdEventName::video_event : AdEventName::interstitial_event,
                      ask({video ? "is_video_loaded" : "is_interstitial_loaded", {arg::sid}}, hook));
