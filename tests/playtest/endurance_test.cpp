@@ -8,11 +8,16 @@
 namespace nidrello {
 namespace {
 
-/// What is left at the menu once every other scene has gone.
+/// What is left at the menu once every other scene has gone. A dialog that the last touches left
+/// open there (the parental gate, the more-games panel) is no growth: the back key closes it, or
+/// else asks whether to quit, which is turned down.
 LiveCounts settled_at_menu(Harness& game) {
   for (const std::string_view scene : RandomPlayer::scenes) {
     if (scene != scene_names::menu) game.engine().scenes().remove(scene);
   }
+  game.back();
+  game.wait(500ms);
+  while (const Alert* alert = game.alert()) game.answer(static_cast<int>(alert->buttons.size()));
   game.wait(1s);
   return game.engine().live();
 }

@@ -112,6 +112,7 @@ bool Driver::go_to(std::string_view name, SceneParams params) {
   SceneManager& scenes = engine().scenes();
   if (!scenes.has(name)) return false;
   wait_until([&] { return !scenes.changing() && !scenes.change_waiting(); });
+  if (before_jump) before_jump(name);
   scenes.go_to(name, 0ms, std::move(params));
   scenes.update();
   return true;

@@ -114,6 +114,9 @@ class Driver {
 
   const Platform& ports() const { return platform_.ports(); }
 
+  /// Called by `go_to`, once no change is under way, just before it changes scene to `next`.
+  std::function<void(std::string_view next)> before_jump;
+
   /// To be called by the constructor of the class that owns the engine.
   void attach(Engine& engine);
 
