@@ -26,6 +26,7 @@
 
 #include "app/app.hpp"
 #include "core/scene_names.hpp"
+#include "engine/display/stored_pictures.hpp"
 #include "engine/io/json.hpp"
 #include "lib_ads/house/creative_request.hpp"
 #include "platform/desktop/desktop_platform.hpp"
@@ -202,6 +203,7 @@ class MakersServers {
 struct StartWait {
   double frame_ms = 0;    ///< The median, drawn.
   double longest_ms = 0;  ///< Drawn, from the launch until the house ad has had its load.
+  double check_ms = 0;    ///< The once-a-run check of the cached icons and pictures, timed alone.
   std::string house_ad;   ///< How its load ended.
 };
 
@@ -259,7 +261,18 @@ StartWait start_with_cache(const std::string& icon, const std::string& picture) 
       wait.house_ad = event.status + (event.info ? ": " + *event.info : "");
   });
   std::vector<double> frames;
-  for (int i = 0; i < 28 * 60; ++i) frames.push_back(finished_frame(game));
+  for (int i = 0; i < 28 * 60; ++i) {
+    const bool started = !game.scene().empty();
+    frames.push_back(finished_frame(game));
+    // At once after the deferred start, before any answer can have made the game check the cache.
+    if (started || game.scene().empty()) continue;
+    crosspromo::Catalogue icons{game.app().game()};
+    StoredPictures pictures{game.engine(), 2048};
+    wait.check_ms = time_of([&] {
+      static_cast<void>(icons.all_icons_downloaded());
+      for (int p = 1; p <= 8; ++p) pictures.holds(fmt::format("xpcache/p{}{}.png", p, suffix));
+    });
+  }
   wait.frame_ms = median(frames);
   wait.longest_ms = *std::ranges::max_element(frames);
   return wait;
@@ -460,12 +473,22 @@ int bench() {
   const Bitmap plain{4096, 4096, std::vector<std::uint8_t>(std::size_t{4} * 4096 * 4096, 200)};
   const std::string huge = game.engine().graphics().encode_png(plain);
   const Folder resources = game.engine().resources();
+  // The best of three, as the start's own frames vary by tens of milliseconds.
+  const auto best_start = [](const std::string& icon, const std::string& picture) {
+    StartWait best{1e9, 1e9, 1e9, ""};
+    for (int i = 0; i < 3; ++i) {
+      const StartWait start = start_with_cache(icon, picture);
+      best = {std::min(best.frame_ms, start.frame_ms), std::min(best.longest_ms, start.longest_ms),
+              std::min(best.check_ms, start.check_ms), start.house_ad};
+    }
+    return best;
+  };
   const std::pair<const char*, StartWait> starts[] = {
-      {"start, nothing cached", start_with_cache("", "")},
+      {"start, nothing cached", best_start("", "")},
       {"start, 36 icons and an ad cached",
-       start_with_cache(resources.read("cross_v3/chuffle_train.png").value_or(""),
-                        resources.read("images/mg_doctor/bg_1-hd.png").value_or(""))},
-      {"start, the same huge in pixels", start_with_cache(huge, huge)},
+       best_start(resources.read("cross_v3/chuffle_train.png").value_or(""),
+                  resources.read("images/mg_doctor/bg_1-hd.png").value_or(""))},
+      {"start, the same huge in pixels", best_start(huge, huge)},
   };
   for (const auto& [name, start] : starts) row(name, start.frame_ms, 0, start.longest_ms, {});
 
@@ -473,8 +496,10 @@ int bench() {
   const double again = unit();
   fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
              panel.opening_ms / one);
-  for (const auto& [name, start] : starts)
-    fmt::print("{}: the house ad's load: {}\n", name, start.house_ad);
+  for (const auto& [name, start] : starts) {
+    fmt::print("{}: the check of the cached pictures alone {:.2f} units; the house ad: {}\n", name,
+               start.check_ms / one, start.house_ad);
+  }
   fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");
