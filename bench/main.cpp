@@ -12,18 +12,23 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/app.hpp"
 #include "core/scene_names.hpp"
+#include "engine/display/stored_pictures.hpp"
+#include "engine/io/json.hpp"
+#include "lib_ads/house/creative_request.hpp"
 #include "platform/desktop/desktop_platform.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "playtest/engine_harness.hpp"
@@ -157,6 +162,119 @@ PanelWait waiting_panel() {
   wait.longest_ms = *std::ranges::max_element(frames);
   game.app().crosspromo().destroy();
   game.frame();
+  return wait;
+}
+
+/// The maker's servers at a start: the remote configuration shows the more-games button, which
+/// reads its list, and the ad settings put the house network first, whose creative names pictures.
+class MakersServers {
+ public:
+  MakersServers() : port_{server_.bind_to_any_port("127.0.0.1")} {}
+  ~MakersServers() { server_.stop(); }
+
+  std::string host() const { return fmt::format("127.0.0.1:{}", port_); }
+
+  void start(const std::string& creative) {
+    const std::string settings =
+        R"({"a":"nidrello","uh":"6","h":"change_scene","tba":"30","s":{"play":[)"
+        R"({"p":"chartboost","pid":"P","sid":"S","ty":"interstitial","pr":"1","tid":"42","s":1},)"
+        R"({"p":"admob","pid":"P","sid":"S","ty":"interstitial","pr":"2","s":1}]}})";
+    const std::map<std::string, std::string> answers{
+        {"/c/tovaki_rc.php", R"({"success":1,"rd":0,"mg":1})"},
+        {"/ads/get_settings_v3.php", settings},
+        {"/tovaki_xp.php", creative}};
+    server_.Get(".*", [answers](const httplib::Request& request, httplib::Response& response) {
+      const auto found = answers.find(request.path);
+      if (found == answers.end()) {
+        response.status = 404;
+        return;
+      }
+      response.set_content(found->second, "application/json");
+    });
+    thread_ = std::jthread{[this] { server_.listen_after_bind(); }};
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::jthread thread_;
+};
+
+struct StartWait {
+  double frame_ms = 0;    ///< The median, drawn.
+  double longest_ms = 0;  ///< Drawn, from the launch until the house ad has had its load.
+  double check_ms = 0;    ///< The once-a-run check of the cached icons and pictures, timed alone.
+  std::string house_ad;   ///< How its load ended.
+};
+
+/// A start with the more-games list and its 36 icons cached, and a house creative of 8 pictures
+/// whose template and pictures are cached too: the icons and pictures are checked once a run.
+StartWait start_with_cache(const std::string& icon, const std::string& picture) {
+  const TemporaryFolder documents;
+  const Folder folder{documents.path()};
+  MakersServers servers;
+  Json pictures = Json::object();
+  for (int i = 1; i <= 8; ++i) {
+    pictures[fmt::format("p{}", i)] = fmt::format("{}/p/p{}.png", servers.host(), i);
+  }
+  servers.start(encode_json({{"success", true},
+                             {"request_id", 1},
+                             {"assets",
+                              {{"template", "t.json"},
+                               {"tpl_version", 1},
+                               {"url", "market://details?id=x"},
+                               {"assets", pictures}}}}));
+
+  Harness game{{.target = "play",
+                .api = 19,
+                .screen = screen,
+                .documents = documents.path(),
+                .host = servers.host(),
+                .settings = [](Settings& settings) { settings.hide_gdpr_notice = true; }}};
+  const std::string suffix = game.engine().screen().hd ? "-hd" : "";
+  if (!icon.empty()) {
+    Json list = {{"from_web", true}};
+    for (int i = 1; i <= 36; ++i) {
+      const std::string address = fmt::format("{}/icons/app{}.png", servers.host(), i);
+      list[std::to_string(i)] = {{"app_id", fmt::format("app{}", i)},
+                                 {"app_name", fmt::format("App {}", i)},
+                                 {"url_icon", address},
+                                 {"url_icon_hd", address},
+                                 {"url_icon_xhd", address},
+                                 {"url_store", "store.example/app"}};
+      folder.write(fmt::format("app{}.png", i), icon);
+    }
+    folder.write("crosspromo_v3.json", encode_json(list));
+    folder.write("crosspromo_v3_version_local.json",
+                 fmt::format(R"({{"version":1,"last_update":{}}})",
+                             HeadlessDevice::default_start.time_since_epoch().count()));
+    folder.make_directory("xpcache");
+    folder.write("xpcache/t.json",
+                 R"({"version":1,"layout":{"items":{"art":{"asset":"p1","w":300,"h":200}}}})");
+    for (int i = 1; i <= 8; ++i) folder.write(fmt::format("xpcache/p{}{}.png", i, suffix), picture);
+  }
+
+  StartWait wait;
+  Owner watcher{game.engine()};
+  watcher.listen<ads::TovakiAdsEvent>([&](const ads::TovakiAdsEvent& event) {
+    if (wait.house_ad.empty() && (event.status == "loaded" || event.status == "noads"))
+      wait.house_ad = event.status + (event.info ? ": " + *event.info : "");
+  });
+  std::vector<double> frames;
+  for (int i = 0; i < 28 * 60; ++i) {
+    const bool started = !game.scene().empty();
+    frames.push_back(finished_frame(game));
+    // At once after the deferred start, before any answer can have made the game check the cache.
+    if (started || game.scene().empty()) continue;
+    crosspromo::Catalogue icons{game.app().game()};
+    StoredPictures pictures{game.engine(), 2048};
+    wait.check_ms = time_of([&] {
+      static_cast<void>(icons.all_icons_downloaded());
+      for (int p = 1; p <= 8; ++p) pictures.holds(fmt::format("xpcache/p{}{}.png", p, suffix));
+    });
+  }
+  wait.frame_ms = median(frames);
+  wait.longest_ms = *std::ranges::max_element(frames);
   return wait;
 }
 
@@ -351,10 +469,37 @@ int bench() {
   // one check for its icons, which it makes every 500 ms.
   row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
 
+  // The longest frame is the second column; each start also has the first scene's frames in it.
+  const Bitmap plain{4096, 4096, std::vector<std::uint8_t>(std::size_t{4} * 4096 * 4096, 200)};
+  const std::string huge = game.engine().graphics().encode_png(plain);
+  const Folder resources = game.engine().resources();
+  // The best of three, as the start's own frames vary by tens of milliseconds.
+  const auto best_start = [](const std::string& icon, const std::string& picture) {
+    StartWait best{1e9, 1e9, 1e9, ""};
+    for (int i = 0; i < 3; ++i) {
+      const StartWait start = start_with_cache(icon, picture);
+      best = {std::min(best.frame_ms, start.frame_ms), std::min(best.longest_ms, start.longest_ms),
+              std::min(best.check_ms, start.check_ms), start.house_ad};
+    }
+    return best;
+  };
+  const std::pair<const char*, StartWait> starts[] = {
+      {"start, nothing cached", best_start("", "")},
+      {"start, 36 icons and an ad cached",
+       best_start(resources.read("cross_v3/chuffle_train.png").value_or(""),
+                  resources.read("images/mg_doctor/bg_1-hd.png").value_or(""))},
+      {"start, the same huge in pixels", best_start(huge, huge)},
+  };
+  for (const auto& [name, start] : starts) row(name, start.frame_ms, 0, start.longest_ms, {});
+
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
   fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
              panel.opening_ms / one);
+  for (const auto& [name, start] : starts) {
+    fmt::print("{}: the check of the cached pictures alone {:.2f} units; the house ad: {}\n", name,
+               start.check_ms / one, start.house_ad);
+  }
   fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");

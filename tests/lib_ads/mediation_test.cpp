@@ -223,6 +223,8 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   server.answer("/p/cut-hd.png", {.body = "\x89PNG", .content_type = "image/png", .cut_off = true});
   server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
   server.answer("/p/broken-hd.png", {damaged_png(a_picture()), 200, "image/png"});
+  server.answer("/p/huge-hd.png", {plain_png(4096, 4096), 200, "image/png"});
+  server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/jpeg"});
   const std::pair<Json, std::string> cases[] = {
       {Json(), "Creative request failed"},
       {Json(7), "Error: template failed"},
@@ -235,6 +237,10 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
       {changed("/assets/art", server.host() + "/p/text.png"),
        "asset content_type error: image/png"},
       {changed("/assets/art", server.host() + "/p/broken.png"), "asset damaged"},
+      {changed("/assets/art", server.host() + "/p/huge.png"),
+       "asset too large in pixels: 4096x4096, at most 2048 a side"},
+      {changed("/assets/art", server.host() + "/p/wide.png"),
+       "asset content_type error: image/jpeg"},
   };
   for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
@@ -243,7 +249,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
-    for (const char* name : {"gone", "cut", "text", "broken"})
+    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
     EXPECT_THAT(house_failures, ElementsAre(info));
@@ -289,17 +295,54 @@ TEST_F(Mediation, HousePicturesKeepToTheirShareOfTheDeviceAndTheEarliestGoFirst)
   expect_clean(*game);
 }
 
-TEST_F(Mediation, AHousePictureDamagedOnDiskIsFetchedAgain) {
+TEST_F(Mediation, AHousePictureDamagedOrTooLargeOnDiskIsFetchedAgain) {
   serve_pictures();
   const Folder& files = documents.engine().documents();
-  ASSERT_TRUE(files.make_directory("xpcache/") &&
-              files.write("xpcache/art-hd.png", damaged_png(a_picture())));
+  ASSERT_TRUE(files.make_directory("xpcache/"));
+  std::size_t fetched = 0;
+  for (const std::string& bad : {damaged_png(a_picture()), plain_png(4096, 4096)}) {
+    ASSERT_TRUE(files.write("xpcache/art-hd.png", bad));
+    load_house_ad();
+    EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(++fetched));
+    ASSERT_TRUE(ads().show_interstitial("change_scene"));
+    game->wait(100ms);
+    EXPECT_TRUE(game->find_picture("art.png"));
+    EXPECT_THAT(calls("admob"), Not(Contains("show_interstitial")));
+    expect_clean(*game);
+  }
+}
+
+TEST_F(Mediation, ACreativesPicturesKeepToTheirPixelsTogetherCachedOrDownloaded) {
+  // Five pictures of 2048 x 2048: two cached, three to download, the last of them one too many.
+  const std::string square = plain_png(2048, 2048);
+  const Folder& files = documents.engine().documents();
+  ASSERT_TRUE(files.make_directory("xpcache/"));
+  Json assets = Json::object();
+  for (int i = 1; i <= 5; ++i) {
+    const std::string name = fmt::format("s{}", i);
+    assets[i <= 3 ? std::array{"art", "get", "close"}[i - 1] : name] =
+        fmt::format("{}/p/{}.png", server.host(), name);
+    if (i <= 2) {
+      ASSERT_TRUE(files.write(fmt::format("xpcache/{}-hd.png", name), square));
+    } else {
+      server.answer(fmt::format("/p/{}-hd.png", name), {square, 200, "image/png"});
+    }
+  }
+  creative["assets"] = assets;
   load_house_ad();
-  EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(1));
+  EXPECT_THAT(house_failures,
+              ElementsAre("assets too large in pixels together: 20971520, at most 16777216"));
+  EXPECT_FALSE(files.exists("xpcache/s5-hd.png"));
   ASSERT_TRUE(ads().show_interstitial("change_scene"));
   game->wait(100ms);
-  EXPECT_TRUE(game->find_picture("art.png"));
-  EXPECT_THAT(calls("admob"), Not(Contains("show_interstitial")));
+  EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
+
+  creative["assets"].erase("s5");
+  load_house_ad();
+  EXPECT_THAT(house_failures, IsEmpty());
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(100ms);
+  EXPECT_TRUE(game->find_picture("s1.png"));
   expect_clean(*game);
 }
 

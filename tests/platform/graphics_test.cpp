@@ -79,6 +79,27 @@ TEST(GlGraphics, RefusesWhatIsNoPictureAndDrawsNothingOfADamagedOne) {
   EXPECT_EQ(damaged->coverage({0.9F, 0.9F}), 0);
 }
 
+TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
+  Canvas canvas;
+  Graphics& graphics = *canvas.graphics;
+  const std::pair<std::string, Vec2> pictures[] = {{graphics.encode_png(quarters), {64, 64}},
+                                                   {graphics.encode_jpeg(quarters), {64, 64}},
+                                                   {plain_png(4096, 4096), {4096, 4096}},
+                                                   {plain_jpeg(8192, 2048), {8192, 2048}}};
+  for (const auto& [bytes, size] : pictures) {
+    EXPECT_EQ(graphics.picture_size(bytes), size);
+    EXPECT_TRUE(graphics.is_whole_picture(bytes));
+    EXPECT_FALSE(graphics.is_whole_picture(bytes.substr(0, bytes.size() - 1)));
+    EXPECT_FALSE(graphics.is_whole_picture(bytes.substr(0, 40) + std::string(bytes.size(), 'x')));
+  }
+  // Only a PNG has checksums, over each of its chunks.
+  std::string png = pictures[0].first;
+  png[png.size() / 2] ^= 1;
+  EXPECT_FALSE(graphics.is_whole_picture(png));
+  EXPECT_FALSE(graphics.picture_size("<html>"));
+  EXPECT_FALSE(graphics.is_whole_picture("<html>"));
+}
+
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves
 // its message behind; the leak checker at the end of the run sees whatever is not cleaned up.
 TEST(GlGraphics, DamagedPicturesDecodedSideBySideLeaveNothingBehind) {

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "app/app.hpp"
 #include "core/storage.hpp"
@@ -32,6 +34,7 @@ class CrosspromoTest : public testing::Test {
   void launch(std::chrono::seconds later = {}, bool gate = false) {
     if (game) expect_clean(*game);
     game.emplace(HarnessOptions{.target = "play",
+                                .debug = debug,
                                 .api = 19,
                                 .start = HeadlessDevice::default_start + later,
                                 .documents = folder.path(),
@@ -81,6 +84,17 @@ class CrosspromoTest : public testing::Test {
     game->wait(300ms);
   }
 
+  /// The lines of the cross-promotion's log, without their time.
+  std::vector<std::string> said() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : game->log()) {
+      if (line.starts_with("MORE TOVAKI GAMES: ("))
+        lines.push_back(line.substr(line.find("): ") + 3));
+    }
+    return lines;
+  }
+
+  bool debug = false;
   LoopbackServer server;
   TemporaryFolder folder;
   Folder documents{folder.path()};
@@ -154,16 +168,55 @@ TEST_F(CrosspromoTest, ThePanelWaitsOnTheListAsItWasReadAndNotOnTheFileAtEachChe
   EXPECT_EQ(count("loading.png"), 1u);
 }
 
-TEST_F(CrosspromoTest, AnIconDamagedOnDiskIsFetchedAgain) {
+TEST_F(CrosspromoTest, AnIconDamagedOrTooLargeOnDiskIsFetchedAgain) {
   serve({"one.png"});
   launch();
   open_panel();
   ASSERT_EQ(count("one.png"), 1u);
-  documents.write("one.png", damaged_png(a_picture()));
-  launch(1h);
-  open_panel();
-  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 2u);
-  EXPECT_TRUE(documents.read("one.png") == a_picture());
+  std::size_t fetched = 1;
+  for (const std::string& bad :
+       {damaged_png(a_picture()), plain_png(4096, 4096), plain_jpeg(8192, 2048)}) {
+    documents.write("one.png", bad);
+    launch(1h);
+    open_panel();
+    EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), ++fetched);
+    EXPECT_TRUE(documents.read("one.png") == a_picture());
+    EXPECT_EQ(count("one.png"), 1u);
+  }
+}
+
+TEST_F(CrosspromoTest, AnIconTooLargeInPixelsIsRefusedAndOneThatCannotBeSavedSaysSo) {
+  debug = true;
+  struct Case {
+    std::string icon;
+    bool disk_full;
+    const char* said;
+  };
+  const Case cases[] = {
+      {plain_png(4096, 4096), false,
+       "icon one.png refused, too large in pixels: 4096x4096, at most 1024 a side"},
+      {plain_jpeg(8192, 2048), false,
+       "icon one.png refused, too large in pixels: 8192x2048, at most 1024 a side"},
+      {a_picture(), true, "icon could not be saved: one.png"},
+  };
+  for (const auto& [icon, disk_full, line] : cases) {
+    SCOPED_TRACE(line);
+    serve({"one.png"}, 1, icon);
+    launch();
+    // Once the list is kept, the disk may be full: no file grows beyond a few hundred bytes.
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit little{300, room.rlim_max};
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    if (disk_full) setrlimit(RLIMIT_FSIZE, &little);
+    open_panel(10s);
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_THAT(said(), ElementsAre(line));
+    EXPECT_FALSE(documents.exists("one.png"));
+    EXPECT_EQ(count("one.png"), 0u);
+    for (const char* file : {"one.png", "crosspromo_v3.json"}) documents.remove(file);
+  }
 }
 
 TEST_F(CrosspromoTest, ADayLaterAnAddedAppIsMarkedUntilItHasBeenSeen) {

@@ -1,8 +1,10 @@
 #include "support/pixels.hpp"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
+#include <zlib.h>
 
 namespace nidrello {
 
@@ -32,6 +34,62 @@ std::string damaged_png(std::string bytes) {
   constexpr std::size_t signature_and_header = 33;
   std::fill(bytes.begin() + signature_and_header, bytes.end(), 'x');
   return bytes;
+}
+
+namespace {
+
+std::string big_endian(std::size_t value, int bytes) {
+  std::string out;
+  while (bytes-- > 0) out += static_cast<char>(value >> (8 * bytes));
+  return out;
+}
+
+std::string png_chunk(std::string_view type, std::string_view data) {
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+  return big_endian(data.size(), 4) + std::string{type} + std::string{data} + big_endian(crc, 4);
+}
+
+}  // namespace
+
+std::string plain_png(int width, int height) {
+  const std::string header =
+      big_endian(width, 4) + big_endian(height, 4) + std::string{"\1\0\0\0\0", 5};
+  const std::string row(1 + (width + 7) / 8, '\0');
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  std::string data;
+  std::array<char, 1 << 14> out;
+  for (int y = 0; y <= height; ++y) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+    stream.avail_in = y < height ? static_cast<uInt>(row.size()) : 0;
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out.data());
+      stream.avail_out = out.size();
+      deflate(&stream, y < height ? Z_NO_FLUSH : Z_FINISH);
+      data.append(out.data(), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", header) + png_chunk("IDAT", data) +
+         png_chunk("IEND", "");
+}
+
+std::string plain_jpeg(int width, int height) {
+  const auto segment = [](char marker, const std::string& data) {
+    return std::string{'\xff', marker} + big_endian(data.size() + 2, 2) + data;
+  };
+  // One Huffman code of one bit, for a difference of 0 and for the end of a block: two bits a
+  // block.
+  const std::string one_code = '\1' + std::string(16, '\0');
+  const std::size_t blocks = std::size_t((width + 7) / 8) * ((height + 7) / 8);
+  std::string scan((blocks + 3) / 4, '\0');
+  if (blocks % 4 != 0) scan.back() = static_cast<char>(0xff >> (2 * (blocks % 4)));
+  return "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
+         segment('\xc0', '\x08' + big_endian(height, 2) + big_endian(width, 2) +
+                             std::string{"\x01\x01\x11\x00", 4}) +
+         segment('\xc4', '\0' + one_code) + segment('\xc4', '\x10' + one_code) +
+         segment('\xda', std::string{"\x01\x01\x00\x00\x3f\x00", 6}) + scan + "\xff\xd9";
 }
 
 }  // namespace nidrello

@@ -17,4 +17,9 @@ Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell
 /// A PNG file that keeps its signature, its header and its length, but whose pixels are lost.
 std::string damaged_png(std::string bytes);
 
+/// Pictures of one colour that decode in full: huge in pixels, a few kilobytes on the wire. The PNG
+/// is grey at one bit a pixel, the JPEG grey with every block empty.
+std::string plain_png(int width, int height);
+std::string plain_jpeg(int width, int height);
+
 }  // namespace nidrello

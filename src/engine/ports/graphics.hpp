@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,8 +91,12 @@ class Graphics {
   /// the picture's pixels.
   virtual std::shared_ptr<Texture> load_picture(const std::string& path, float blur) = 0;
 
-  /// Whether bytes from outside are a picture that `load_picture` would draw in full.
-  virtual bool decodes(std::string_view bytes) = 0;
+  /// In pixels, from the header alone however large it says. None when the bytes begin no picture.
+  virtual std::optional<Vec2> picture_size(std::string_view bytes) = 0;
+
+  /// Whether bytes from outside are a whole picture file, every part of it there and undamaged, as
+  /// far as can be told without decoding it.
+  virtual bool is_whole_picture(std::string_view bytes) = 0;
 
   /// The width and height of one line of UTF-8 text at size 1; an empty text has the height too.
   virtual Vec2 measure_text(const std::string& font_path, std::string_view line) = 0;

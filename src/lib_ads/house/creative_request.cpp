@@ -20,6 +20,11 @@ constexpr std::size_t most_pictures = 64;
 // download while they fit.
 constexpr std::uintmax_t cache_budget = 8 << 20;
 
+// In pixels, which decoded take four bytes each: a picture fills the screen at 2048 a side, and a
+// creative's pictures together take at most 64 MB.
+constexpr float largest_picture_side = 2048;
+constexpr double most_creative_pixels = 16 << 20;
+
 bool is_png(const HttpResponse& response) {
   return response.content_type == "image/png" && response.body.starts_with("\x89PNG");
 }
@@ -32,7 +37,7 @@ CreativeRequest::CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, 
       endpoint_(endpoint),
       app_id_(std::move(app_id)),
       request_url_(endpoint.request_url(app_id_)),
-      pictures_(utils.engine()),
+      pictures_(utils.engine(), largest_picture_side),
       creative_data_(std::make_unique<Json>()) {}
 
 CreativeRequest::~CreativeRequest() = default;
@@ -108,15 +113,29 @@ void CreativeRequest::queue_pictures() {
   const Json& assets = member(*creative_data_, "assets");
   if (!assets.is_structured() || assets.size() > most_pictures)
     return fail("Error: missing assets data");
+  pixels_.clear();
   for (const Json& url : assets) {
     const auto name = picture_name(url);
     if (!name) return fail("Error: bad asset data" + text_form(url));
     const std::string file = house_cache_folder + endpoint_.with_suffix(*name);
-    if (pictures_.holds(file)) continue;
+    if (const auto size = pictures_.held(file)) {
+      pixels_[file] = double{size->x} * size->y;
+      continue;
+    }
     download_queue_.push_back(
         {file, utils_.settings().network_mode + endpoint_.with_suffix(url.get<std::string>())});
   }
+  if (!fits_in_pixels()) return;
   download_next();
+}
+
+bool CreativeRequest::fits_in_pixels() {
+  double total = 0;
+  for (const auto& [file, pixels] : pixels_) total += pixels;
+  if (total <= most_creative_pixels) return true;
+  fail(fmt::format("assets too large in pixels together: {}, at most {}",
+                   static_cast<long long>(total), static_cast<long long>(most_creative_pixels)));
+  return false;
 }
 
 void CreativeRequest::download_next() {
@@ -136,7 +155,12 @@ void CreativeRequest::on_picture(const Download& picture, const HttpResponse& re
   if (response.status != 200 || !is_png(response)) {
     return fail("asset content_type error: " + response.content_type, picture.url);
   }
-  if (!pictures_.decodes(response.body)) return fail("asset damaged", picture.url);
+  if (const auto refused = pictures_.refusal(response.body)) {
+    return fail("asset " + *refused, picture.url);
+  }
+  const Vec2 size = pictures_.size(response.body).value();
+  pixels_[picture.filename] = double{size.x} * size.y;
+  if (!fits_in_pixels()) return;
   if (!make_room(response.body.size())) return fail("asset too large", picture.url);
   if (!pictures_.save(picture.filename, response.body)) {
     return fail("asset could not be saved: " + picture.filename, picture.url);

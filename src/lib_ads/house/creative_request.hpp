@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "engine/display/node.hpp"
@@ -41,6 +42,8 @@ class CreativeRequest : public Owner {
   void queue_pictures();
   void download_next();
   void on_picture(const Download& picture, const HttpResponse& response);
+  /// Ends the load when the creative's pictures so far have too many pixels together.
+  bool fits_in_pixels();
   std::set<std::string> files_of_creative() const;
   bool make_room(std::uintmax_t bytes) const;
 
@@ -60,7 +63,8 @@ class CreativeRequest : public Owner {
   Ticket download_request_;
   std::deque<Download> download_queue_;
   StoredPictures pictures_;
-  std::set<std::string> named_;  // The cache's files that the creative being loaded uses.
+  std::set<std::string> named_;           // The cache's files that the creative being loaded uses.
+  std::map<std::string, double> pixels_;  // Of its pictures that are cached or have come.
   std::unique_ptr<Json> creative_data_;
   std::optional<std::string> request_id_;
   std::optional<std::string> sku_;

@@ -27,7 +27,11 @@ class GlGraphics final : public Graphics {
     });
   }
 
-  bool decodes(std::string_view bytes) override { return picture_file::decodes(bytes); }
+  std::optional<Vec2> picture_size(std::string_view bytes) override {
+    return picture_file::header_size(bytes);
+  }
+
+  bool is_whole_picture(std::string_view bytes) override { return picture_file::is_whole(bytes); }
 
   Vec2 measure_text(const std::string& font_path, std::string_view line) override {
     return fonts_.measure(font_path, line);

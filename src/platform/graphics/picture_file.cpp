@@ -2,9 +2,10 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <streambuf>
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 namespace nidrello::picture_file {
 namespace {
@@ -71,30 +72,118 @@ std::string encode(const Bitmap& bitmap, Save save) {
   return save(surface.get(), &stream) == 0 ? bytes : std::string{};
 }
 
-std::optional<Vec2> read_size(std::istream& file) {
+std::optional<Vec2> header_size(std::istream& file) {
   const std::uint32_t signature = read_big_endian(file, 2);
   const Vec2 size = signature == 0x8950   ? png_size(file)
                     : signature == 0xffd8 ? jpeg_size(file)
                                           : Vec2{};
-  const bool sensible = size.x > 0 && size.y > 0 && size.x <= longest_side &&
-                        size.y <= longest_side && size.x * size.y <= most_pixels;
-  if (!file || !sensible) return std::nullopt;
+  if (!file || size.x <= 0 || size.y <= 0) return std::nullopt;
   return size;
+}
+
+/// Reads bytes where they lie.
+class ViewBuffer : public std::streambuf {
+ public:
+  explicit ViewBuffer(std::string_view bytes) {
+    char* const start = const_cast<char*>(bytes.data());
+    setg(start, start, start + bytes.size());
+  }
+
+ protected:
+  pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
+    const off_type base = from == std::ios_base::beg   ? 0
+                          : from == std::ios_base::cur ? gptr() - eback()
+                                                       : egptr() - eback();
+    if (base + offset < 0 || base + offset > egptr() - eback()) return off_type{-1};
+    setg(eback(), eback() + base + offset, egptr());
+    return base + offset;
+  }
+
+  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
+    return seekoff(off_type(position), std::ios_base::beg, mode);
+  }
+};
+
+std::uint32_t big_endian_at(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i)
+    value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+bool is_whole_png(std::string_view bytes) {
+  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+  if (!bytes.starts_with(signature)) return false;
+  bool has_data = false;
+  for (std::size_t at = signature.size(); bytes.size() - at >= 12;) {
+    const std::uint32_t length = big_endian_at(bytes, at);
+    if (length > bytes.size() - at - 12) return false;
+    const std::string_view type_and_data = bytes.substr(at + 4, 4 + std::size_t{length});
+    const auto* const start = reinterpret_cast<const Bytef*>(type_and_data.data());
+    if (crc32(0, start, static_cast<uInt>(type_and_data.size())) !=
+        big_endian_at(bytes, at + 8 + length)) {
+      return false;
+    }
+    const std::string_view type = type_and_data.substr(0, 4);
+    if ((at == signature.size()) != (type == "IHDR")) return false;
+    if (type == "IEND") return has_data;
+    has_data = has_data || type == "IDAT";
+    at += 12 + std::size_t{length};
+  }
+  return false;
+}
+
+/// Past the segments to the entropy-coded data, and through it to the end marker.
+bool is_whole_jpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xff\xd8")) return false;
+  bool scanned = false;
+  std::size_t at = 2;
+  while (at + 2 <= bytes.size()) {
+    if (static_cast<std::uint8_t>(bytes[at]) != 0xff) {
+      // Entropy-coded data, which only a scan may have.
+      if (!scanned) return false;
+      const std::size_t marker = bytes.find('\xff', at);
+      if (marker == std::string_view::npos) return false;
+      at = marker;
+      continue;
+    }
+    const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+    if (marker == 0xd9) return scanned;
+    const bool stands_alone =
+        marker == 0x00 || marker == 0xff || (marker >= 0xd0 && marker <= 0xd7);
+    if (stands_alone) {
+      if (!scanned && marker != 0xff) return false;
+      at += marker == 0xff ? 1 : 2;
+      continue;
+    }
+    if (at + 4 > bytes.size()) return false;
+    const std::size_t length =
+        static_cast<std::uint8_t>(bytes[at + 2]) << 8 | static_cast<std::uint8_t>(bytes[at + 3]);
+    if (length < 2 || at + 2 + length > bytes.size()) return false;
+    scanned = scanned || marker == 0xda;
+    at += 2 + length;
+  }
+  return false;
 }
 
 }  // namespace
 
 std::optional<Vec2> read_size(const std::string& path) {
   std::ifstream file{path, std::ios::binary};
-  return read_size(file);
+  const std::optional<Vec2> size = header_size(file);
+  const bool sensible = size && size->x <= longest_side && size->y <= longest_side &&
+                        size->x * size->y <= most_pixels;
+  return sensible ? size : std::nullopt;
 }
 
-bool decodes(std::string_view bytes) {
-  std::istringstream header{std::string{bytes.substr(0, 4096)}};
-  if (!read_size(header)) return false;
-  start_codecs();
-  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return !take_surface(IMG_Load_RW(stream, 1)).pixels.empty();
+std::optional<Vec2> header_size(std::string_view bytes) {
+  ViewBuffer buffer{bytes};
+  std::istream header{&buffer};
+  return header_size(header);
+}
+
+bool is_whole(std::string_view bytes) {
+  return is_whole_png(bytes) || is_whole_jpeg(bytes);
 }
 
 Bitmap decode(const std::string& path) {

@@ -13,8 +13,12 @@ namespace nidrello::picture_file {
 /// From the header alone. None when the file is absent, no picture or absurdly large.
 std::optional<Vec2> read_size(const std::string& path);
 
-/// Whether the bytes are a whole picture of a sensible size, decoded to the last pixel.
-bool decodes(std::string_view bytes);
+/// From the header alone, however large. None when the bytes begin no picture.
+std::optional<Vec2> header_size(std::string_view bytes);
+
+/// Whether every part of the file is there and undamaged, as far as can be told without decoding
+/// it: a PNG's chunks with their checksums, a JPEG's segments up to its end.
+bool is_whole(std::string_view bytes);
 
 /// Empty when the file is damaged. Any thread may call it.
 Bitmap decode(const std::string& path);

@@ -26,6 +26,10 @@ constexpr int most_refreshes = 20;
 // megabytes.
 constexpr std::size_t largest_icon = 192 << 10;
 
+// An icon is drawn at 96 x 130 units, a few pixels a unit on the densest screens. Decoded, one of
+// this size takes 4 MB, and the panel holds 36.
+constexpr float largest_icon_side = 1024;
+
 /// A version goes back into every later request, so it must be something that an address can hold.
 bool is_version(const Json& value) {
   const auto fits = [](unsigned char c) { return c > ' ' && c < 0x7f; };
@@ -53,7 +57,7 @@ Catalogue::Catalogue(Game& game)
     : Owner(game.engine),
       game_(game),
       suffix_(game.screen.get_suffix().text),
-      icons_(game.engine) {}
+      icons_(game.engine, largest_icon_side) {}
 
 std::optional<AppList> Catalogue::load_crosspromo_data() {
   // A panel is waiting now: even if the prefetch has failed, the next list must get its icons.
@@ -201,16 +205,19 @@ void Catalogue::download_next_icon() {
   icon_download_.cancel();
   icon_url_ = url;
   const std::string file = icon_file(*app);
-  const auto go_on = [this, file](const HttpResponse&) {
-    if (!engine().documents().exists(file)) return;
-    icons_.note_checked(file);
+  // A failure ends the chain until the next list or panel.
+  icon_download_ = engine().http().get(*this, url, [this, file](const HttpResponse& response) {
+    if (response.is_error || response.status != 200 || !is_picture(response) ||
+        response.body.size() > largest_icon) {
+      return;
+    }
+    if (const auto refused = icons_.refusal(response.body)) {
+      return game_.log(tag, fmt::format("icon {} refused, {}", file, *refused));
+    }
+    if (!icons_.save(file, response.body))
+      return game_.log(tag, "icon could not be saved: " + file);
     download_next_icon();
-  };
-  const auto acceptable = [this](const HttpResponse& response) {
-    return is_picture(response) && response.body.size() <= largest_icon &&
-           icons_.decodes(response.body);
-  };
-  icon_download_ = engine().http().download(*this, url, file, go_on, acceptable);
+  });
 }
 
 }  // namespace nidrello::crosspromo
