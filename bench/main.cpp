@@ -469,7 +469,8 @@ int bench() {
   // one check for its icons, which it makes every 500 ms.
   row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
 
-  // The longest frame is the second column; each start also has the first scene's frames in it.
+  // The longest frame is in the second change's column; each start also has the first scene's
+  // frames in it.
   const Bitmap plain{4096, 4096, std::vector<std::uint8_t>(std::size_t{4} * 4096 * 4096, 200)};
   const std::string huge = game.engine().graphics().encode_png(plain);
   const Folder resources = game.engine().resources();
@@ -490,7 +491,11 @@ int bench() {
                   resources.read("images/mg_doctor/bg_1-hd.png").value_or(""))},
       {"start, the same huge in pixels", best_start(huge, huge)},
   };
-  for (const auto& [name, start] : starts) row(name, start.frame_ms, 0, start.longest_ms, {});
+  // Not scene changes: a start's longest frame has the launch in it, which has a limit of its own.
+  for (const auto& [name, start] : starts) {
+    fmt::print("{:<30} {:>10.2f} {:>10} {:>10.2f}\n", name, start.frame_ms / one, "",
+               start.longest_ms / one);
+  }
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();

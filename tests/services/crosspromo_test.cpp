@@ -1,9 +1,7 @@
-#include <csignal>
 #include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "app/app.hpp"
 #include "core/storage.hpp"
@@ -12,6 +10,7 @@
 #include "platform/process.hpp"
 #include "playtest/harness.hpp"
 #include "support/expect_clean.hpp"
+#include "support/full_disk.hpp"
 #include "support/loopback_server.hpp"
 #include "support/pixels.hpp"
 
@@ -203,15 +202,12 @@ TEST_F(CrosspromoTest, AnIconTooLargeInPixelsIsRefusedAndOneThatCannotBeSavedSay
     SCOPED_TRACE(line);
     serve({"one.png"}, 1, icon);
     launch();
-    // Once the list is kept, the disk may be full: no file grows beyond a few hundred bytes.
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit little{300, room.rlim_max};
-    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-    if (disk_full) setrlimit(RLIMIT_FSIZE, &little);
-    open_panel(10s);
-    setrlimit(RLIMIT_FSIZE, &room);
-    std::signal(SIGXFSZ, ignored);
+    {
+      // Once the list is kept, the disk may be full.
+      std::optional<NoFileLargerThan> full_disk;
+      if (disk_full) full_disk.emplace(300);
+      open_panel(10s);
+    }
     EXPECT_THAT(said(), ElementsAre(line));
     EXPECT_FALSE(documents.exists("one.png"));
     EXPECT_EQ(count("one.png"), 0u);
