@@ -184,12 +184,12 @@ TEST_F(CrosspromoTest, AnIconDamagedOrTooLargeOnDiskIsFetchedAgain) {
   }
 }
 
-TEST_F(CrosspromoTest, AnIconTooLargeInPixelsIsRefusedAndOneThatCannotBeSavedSaysSo) {
+TEST_F(CrosspromoTest, AnIconThatCannotBeUsedIsRefusedAndOneThatCannotBeSavedSaysSo) {
   debug = true;
   struct Case {
     std::string icon;
     bool disk_full;
-    const char* said;
+    std::string said;
   };
   const Case cases[] = {
       {plain_png(4096, 4096), false,
@@ -197,6 +197,10 @@ TEST_F(CrosspromoTest, AnIconTooLargeInPixelsIsRefusedAndOneThatCannotBeSavedSay
       {plain_jpeg(8192, 2048), false,
        "icon one.png refused, too large in pixels: 8192x2048, at most 1024 a side"},
       {a_picture(), true, "icon could not be saved: one.png"},
+      {"<html>busy</html>", false, "icon one.png refused, no picture"},
+      {a_picture() + std::string(192 << 10, '\0'), false,
+       "icon one.png refused, too large: " + std::to_string(a_picture().size() + (192 << 10)) +
+           " bytes, at most 196608"},
   };
   for (const auto& [icon, disk_full, line] : cases) {
     SCOPED_TRACE(line);

@@ -207,9 +207,12 @@ void Catalogue::download_next_icon() {
   const std::string file = icon_file(*app);
   // A failure ends the chain until the next list or panel.
   icon_download_ = engine().http().get(*this, url, [this, file](const HttpResponse& response) {
-    if (response.is_error || response.status != 200 || !is_picture(response) ||
-        response.body.size() > largest_icon) {
-      return;
+    if (response.is_error || response.status != 200) return;
+    if (!is_picture(response))
+      return game_.log(tag, fmt::format("icon {} refused, no picture", file));
+    if (response.body.size() > largest_icon) {
+      return game_.log(tag, fmt::format("icon {} refused, too large: {} bytes, at most {}", file,
+                                        response.body.size(), largest_icon));
     }
     if (const auto refused = icons_.refusal(response.body)) {
       return game_.log(tag, fmt::format("icon {} refused, {}", file, *refused));
