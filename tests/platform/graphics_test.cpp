@@ -98,6 +98,49 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
   EXPECT_FALSE(graphics.is_whole_picture(png));
   EXPECT_FALSE(graphics.picture_size("<html>"));
   EXPECT_FALSE(graphics.is_whole_picture("<html>"));
+
+  // A JPEG is read as its decoder reads it, however other readers would take it.
+  const std::string small = plain_jpeg(16, 16);
+  const std::string unframed = small.substr(0, small.size() - 2);
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::optional<Vec2> size;
+    bool whole;
+  } jpegs[] = {
+      {"a second start of image", jpeg_smuggling_svg(1500), std::nullopt, false},
+      {"an unknown marker", std::string{small}.insert(2, "\xff\xde\0\2", 4), std::nullopt, false},
+      {"a marker of no length", jpeg_hiding_its_frame(2048, 2048), Vec2{2048, 2048}, true},
+      {"a second frame", unframed + plain_jpeg(2048, 2048).substr(2), Vec2{16, 16}, false},
+      {"as many scans as may be", jpeg_of_scans(32), Vec2{16, 16}, true},
+      {"one scan more", jpeg_of_scans(33), Vec2{16, 16}, false},
+  };
+  for (const auto& [what, bytes, size, whole] : jpegs) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(graphics.picture_size(bytes), size);
+    EXPECT_EQ(graphics.is_whole_picture(bytes), whole);
+  }
+}
+
+TEST(GlGraphics, DrawsAPictureOnlyAsItsHeaderWasRead) {
+  Canvas canvas;
+  // A reader that guessed the format would find SVG text of a larger picture.
+  const auto jpeg = canvas.load(jpeg_commenting_svg(1500));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->size(), Vec2(16, 16));
+  EXPECT_FALSE(canvas.load(jpeg_smuggling_svg(1500)));
+
+  // Replaced before its first frame by a picture of another size.
+  const auto replaced = canvas.load(canvas.graphics->encode_png(quarters));
+  std::ofstream{canvas.folder.path() + "/" + std::to_string(canvas.files), std::ios::binary}
+      << canvas.graphics->encode_png(make_bitmap({{0x00ff00ff}}, 32));
+
+  canvas.fill(nullptr, blue);
+  canvas.quad({{{0, 0}, {50, 0}, {50, 100}, {0, 100}}}, jpeg.get(), plain);
+  canvas.quad({{{50, 0}, {100, 0}, {100, 100}, {50, 100}}}, replaced.get(), plain);
+  EXPECT_TRUE(looks_like(canvas.at(25, 50), 0x808080));
+  EXPECT_TRUE(looks_like(canvas.at(75, 50), 0x0000ff));
+  EXPECT_EQ(canvas.graphics->texture_bytes(), (16 * 16 + 64 * 64) * 4);
 }
 
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves

@@ -75,21 +75,74 @@ std::string plain_png(int width, int height) {
          png_chunk("IEND", "");
 }
 
+namespace {
+
+std::string jpeg_segment(char marker, const std::string& data) {
+  return std::string{'\xff', marker} + big_endian(data.size() + 2, 2) + data;
+}
+
+std::string jpeg_quantities() {
+  return jpeg_segment('\xdb', '\0' + std::string(64, '\1'));
+}
+
+/// One Huffman code of one bit, for a difference of 0 and for the end of a block: two bits a block.
+std::string jpeg_one_code(char table) {
+  return jpeg_segment('\xc4', table + ('\1' + std::string(16, '\0')));
+}
+
+std::string jpeg_frame(char marker, int width, int height) {
+  return jpeg_segment(marker, '\x08' + big_endian(height, 2) + big_endian(width, 2) +
+                                  std::string{"\x01\x01\x11\x00", 4});
+}
+
+/// Long enough that its length has no zero byte, which would end the text for a reader that looks
+/// for it.
+std::string svg_text(int side) {
+  std::string text =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
+                  R"(<rect width="{0}" height="{0}" fill="#ff0000"/></svg>)",
+                  side);
+  text.resize(300, ' ');
+  return text;
+}
+
+}  // namespace
+
 std::string plain_jpeg(int width, int height) {
-  const auto segment = [](char marker, const std::string& data) {
-    return std::string{'\xff', marker} + big_endian(data.size() + 2, 2) + data;
-  };
-  // One Huffman code of one bit, for a difference of 0 and for the end of a block: two bits a
-  // block.
-  const std::string one_code = '\1' + std::string(16, '\0');
   const std::size_t blocks = std::size_t((width + 7) / 8) * ((height + 7) / 8);
   std::string scan((blocks + 3) / 4, '\0');
   if (blocks % 4 != 0) scan.back() = static_cast<char>(0xff >> (2 * (blocks % 4)));
-  return "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
-         segment('\xc0', '\x08' + big_endian(height, 2) + big_endian(width, 2) +
-                             std::string{"\x01\x01\x11\x00", 4}) +
-         segment('\xc4', '\0' + one_code) + segment('\xc4', '\x10' + one_code) +
-         segment('\xda', std::string{"\x01\x01\x00\x00\x3f\x00", 6}) + scan + "\xff\xd9";
+  return "\xff\xd8" + jpeg_quantities() + jpeg_frame('\xc0', width, height) + jpeg_one_code('\0') +
+         jpeg_one_code('\x10') + jpeg_segment('\xda', std::string{"\x01\x01\x00\x00\x3f\x00", 6}) +
+         scan + "\xff\xd9";
+}
+
+std::string jpeg_smuggling_svg(int svg_side) {
+  return "\xff\xd8" + jpeg_segment('\xd8', svg_text(svg_side)) + plain_jpeg(16, 16).substr(2);
+}
+
+std::string jpeg_commenting_svg(int svg_side) {
+  return "\xff\xd8\xff\x01" + jpeg_segment('\xfe', svg_text(svg_side)) +
+         plain_jpeg(16, 16).substr(2);
+}
+
+std::string jpeg_hiding_its_frame(int width, int height) {
+  // A fill byte, which the decoder skips, and the next marker's first byte give that reader a
+  // length of 65535.
+  std::string hiding = "\xff\xd8\xff\x01\xff" + plain_jpeg(width, height).substr(2);
+  hiding.resize(4 + 0xffff, '\0');
+  return hiding + plain_jpeg(16, 16).substr(2);
+}
+
+std::string jpeg_of_scans(int scans) {
+  // Four blocks, a bit for each in every scan, padded with ones.
+  const auto scan = [](char approximation) {
+    return jpeg_segment('\xda', std::string{"\x01\x01\x00\x00\x00", 5} + approximation) + '\x0f';
+  };
+  std::string jpeg = "\xff\xd8" + jpeg_quantities() + jpeg_frame('\xc2', 16, 16) +
+                     jpeg_one_code('\0') + scan('\x01');
+  for (int i = 1; i < scans; ++i) jpeg += scan('\x10');
+  return jpeg + "\xff\xd9";
 }
 
 }  // namespace nidrello

@@ -22,4 +22,17 @@ std::string damaged_png(std::string bytes);
 std::string plain_png(int width, int height);
 std::string plain_jpeg(int width, int height);
 
+/// JPEG files that other readers than the JPEG decoder would take for something else. Each is small
+/// in bytes; `svg_side` is the size of the red square that an SVG reader would draw.
+/// - A second start of image whose "segment" is SVG text, then a plain 16 x 16 JPEG.
+std::string jpeg_smuggling_svg(int svg_side);
+/// - A plain 16 x 16 JPEG that begins with a marker of no length, then a comment of SVG text.
+std::string jpeg_commenting_svg(int svg_side);
+/// - A marker of no length before a plain JPEG of the given size; a reader that takes the marker
+///   for a segment skips that picture and finds a plain 16 x 16 one after it.
+std::string jpeg_hiding_its_frame(int width, int height);
+/// A progressive grey 16 x 16 JPEG of that many scans: the first of the DC values, then each a
+/// refinement of them.
+std::string jpeg_of_scans(int scans);
+
 }  // namespace nidrello

@@ -19,8 +19,8 @@ class GlGraphics final : public Graphics {
   std::shared_ptr<Texture> load_picture(const std::string& path, float blur) override {
     const std::optional<Vec2> size = picture_file::read_size(path);
     if (!size) return nullptr;
-    return std::make_shared<GlTexture>(ledger_, *size, [path, blur] {
-      Bitmap bitmap = picture_file::decode(path);
+    return std::make_shared<GlTexture>(ledger_, *size, [path, blur, size = *size] {
+      Bitmap bitmap = picture_file::decode(path, size);
       pixels::premultiply(bitmap);
       pixels::blur(bitmap, blur);
       return bitmap;

@@ -1,10 +1,13 @@
 #include "platform/graphics/picture_file.hpp"
 
-#include <fstream>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
-#include <streambuf>
+#include <utility>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace nidrello::picture_file {
@@ -18,37 +21,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 void start_codecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
-std::uint32_t read_big_endian(std::istream& file, int bytes) {
-  std::uint32_t value = 0;
-  while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(file.get());
-  return value;
-}
-
-Vec2 png_size(std::istream& file) {
-  file.seekg(12);
-  constexpr std::uint32_t header_chunk = 0x49484452;
-  if (read_big_endian(file, 4) != header_chunk) return {};
-  const std::uint32_t width = read_big_endian(file, 4);
-  return {width, read_big_endian(file, 4)};
-}
-
-Vec2 jpeg_size(std::istream& file) {
-  while (file.get() == 0xff) {
-    while (file.peek() == 0xff) file.get();
-    const int marker = file.get();
-    const std::uint32_t length = read_big_endian(file, 2);
-    if (length < 2) break;
-    const bool is_table = marker == 0xc4 || marker == 0xc8 || marker == 0xcc;
-    if (marker >= 0xc0 && marker <= 0xcf && !is_table) {
-      file.get();
-      const std::uint32_t height = read_big_endian(file, 2);
-      return {read_big_endian(file, 2), height};
-    }
-    file.seekg(length - 2, std::ios::cur);
-  }
-  return {};
 }
 
 template <class Save>
@@ -71,38 +43,6 @@ std::string encode(const Bitmap& bitmap, Save save) {
   };
   return save(surface.get(), &stream) == 0 ? bytes : std::string{};
 }
-
-std::optional<Vec2> header_size(std::istream& file) {
-  const std::uint32_t signature = read_big_endian(file, 2);
-  const Vec2 size = signature == 0x8950   ? png_size(file)
-                    : signature == 0xffd8 ? jpeg_size(file)
-                                          : Vec2{};
-  if (!file || size.x <= 0 || size.y <= 0) return std::nullopt;
-  return size;
-}
-
-/// Reads bytes where they lie.
-class ViewBuffer : public std::streambuf {
- public:
-  explicit ViewBuffer(std::string_view bytes) {
-    char* const start = const_cast<char*>(bytes.data());
-    setg(start, start, start + bytes.size());
-  }
-
- protected:
-  pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
-    const off_type base = from == std::ios_base::beg   ? 0
-                          : from == std::ios_base::cur ? gptr() - eback()
-                                                       : egptr() - eback();
-    if (base + offset < 0 || base + offset > egptr() - eback()) return off_type{-1};
-    setg(eback(), eback() + base + offset, egptr());
-    return base + offset;
-  }
-
-  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
-    return seekoff(off_type(position), std::ios_base::beg, mode);
-  }
-};
 
 std::uint32_t big_endian_at(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -133,64 +73,176 @@ bool is_whole_png(std::string_view bytes) {
   return false;
 }
 
+enum class Marker { stuffed, fill, alone, segment, frame, scan, end, unknown };
+
+/// What the byte after an FF is to the JPEG decoder. It reads only these frame types, knows no
+/// other markers, and takes a second start of image for none.
+Marker jpeg_marker(std::uint8_t code) {
+  if (code == 0x00) return Marker::stuffed;
+  if (code == 0xff) return Marker::fill;
+  if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) return Marker::alone;
+  if (code == 0xd9) return Marker::end;
+  if (code == 0xda) return Marker::scan;
+  if (code == 0xc0 || code == 0xc1 || code == 0xc2 || code == 0xc9 || code == 0xca) {
+    return Marker::frame;
+  }
+  const bool tables = code == 0xc4 || code == 0xcc || (code >= 0xdb && code <= 0xdd);
+  const bool application = code >= 0xe0 && code <= 0xef;
+  return tables || application || code == 0xfe ? Marker::segment : Marker::unknown;
+}
+
+/// Each scan is one more pass over every block. Encoders write a few: a baseline picture one, or
+/// one for each colour, and the usual progressive scripts 10 in colour and 6 in grey.
+constexpr int most_jpeg_scans = 32;
+
 /// Past the segments to the entropy-coded data, and through it to the end marker.
 bool is_whole_jpeg(std::string_view bytes) {
   if (!bytes.starts_with("\xff\xd8")) return false;
-  bool scanned = false;
+  bool framed = false;
+  int scans = 0;
   std::size_t at = 2;
   while (at + 2 <= bytes.size()) {
     if (static_cast<std::uint8_t>(bytes[at]) != 0xff) {
       // Entropy-coded data, which only a scan may have.
-      if (!scanned) return false;
+      if (scans == 0) return false;
       const std::size_t marker = bytes.find('\xff', at);
       if (marker == std::string_view::npos) return false;
       at = marker;
       continue;
     }
-    const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
-    if (marker == 0xd9) return scanned;
-    const bool stands_alone =
-        marker == 0x00 || marker == 0xff || (marker >= 0xd0 && marker <= 0xd7);
-    if (stands_alone) {
-      if (!scanned && marker != 0xff) return false;
-      at += marker == 0xff ? 1 : 2;
-      continue;
+    const Marker marker = jpeg_marker(static_cast<std::uint8_t>(bytes[at + 1]));
+    switch (marker) {
+      case Marker::end: return scans > 0;
+      case Marker::fill: ++at; continue;
+      case Marker::stuffed:
+        if (scans == 0) return false;
+        at += 2;
+        continue;
+      case Marker::alone: at += 2; continue;
+      case Marker::unknown: return false;
+      case Marker::frame:
+        if (std::exchange(framed, true)) return false;
+        break;
+      case Marker::scan:
+        if (!framed || ++scans > most_jpeg_scans) return false;
+        break;
+      case Marker::segment: break;
     }
     if (at + 4 > bytes.size()) return false;
     const std::size_t length =
         static_cast<std::uint8_t>(bytes[at + 2]) << 8 | static_cast<std::uint8_t>(bytes[at + 3]);
     if (length < 2 || at + 2 + length > bytes.size()) return false;
-    scanned = scanned || marker == 0xda;
     at += 2 + length;
   }
   return false;
 }
 
+enum class Format { png, jpeg };
+
+struct Header {
+  Format format;
+  Vec2 size;
+};
+
+struct JpegErrors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf back{};
+};
+
+/// As the JPEG decoder reads it: the markers up to the first scan, with nothing decoded. From the
+/// file when there is one, else from the bytes. None when the decoder refuses the header.
+std::optional<Vec2> jpeg_size(std::FILE* file, std::string_view bytes) {
+  jpeg_decompress_struct reader{};
+  JpegErrors errors;
+  reader.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr self) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(self->err)->back, 1);
+  };
+  errors.manager.output_message = [](j_common_ptr) {};
+  if (setjmp(errors.back) != 0) {
+    jpeg_destroy_decompress(&reader);
+    return std::nullopt;
+  }
+  jpeg_create_decompress(&reader);
+  if (file != nullptr) {
+    std::rewind(file);
+    jpeg_stdio_src(&reader, file);
+  } else {
+    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  }
+  jpeg_read_header(&reader, TRUE);
+  const Vec2 size{reader.image_width, reader.image_height};
+  jpeg_destroy_decompress(&reader);
+  return size;
+}
+
+/// The format by its signature alone, and so the only decoder that may read the file.
+std::optional<Header> read_header(std::string_view start, std::FILE* file) {
+  if (start.starts_with("\x89PNG\r\n\x1a\n")) {
+    constexpr std::uint32_t header_chunk = 0x49484452;
+    if (start.size() < 24 || big_endian_at(start, 12) != header_chunk) return std::nullopt;
+    const Vec2 size{big_endian_at(start, 16), big_endian_at(start, 20)};
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return Header{Format::png, size};
+  }
+  if (start.starts_with("\xff\xd8")) {
+    const std::optional<Vec2> size = jpeg_size(file, start);
+    if (!size) return std::nullopt;
+    return Header{Format::jpeg, *size};
+  }
+  return std::nullopt;
+}
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+std::optional<Header> read_header(std::FILE* file) {
+  std::array<char, 24> start{};
+  return read_header({start.data(), std::fread(start.data(), 1, start.size(), file)}, file);
+}
+
 }  // namespace
 
 std::optional<Vec2> read_size(const std::string& path) {
-  std::ifstream file{path, std::ios::binary};
-  const std::optional<Vec2> size = header_size(file);
-  const bool sensible = size && size->x <= longest_side && size->y <= longest_side &&
-                        size->x * size->y <= most_pixels;
-  return sensible ? size : std::nullopt;
+  const File file{std::fopen(path.c_str(), "rb")};
+  if (!file) return std::nullopt;
+  const std::optional<Header> header = read_header(file.get());
+  const bool sensible = header && header->size.x <= longest_side &&
+                        header->size.y <= longest_side &&
+                        header->size.x * header->size.y <= most_pixels;
+  return sensible ? std::optional{header->size} : std::nullopt;
 }
 
 std::optional<Vec2> header_size(std::string_view bytes) {
-  ViewBuffer buffer{bytes};
-  std::istream header{&buffer};
-  return header_size(header);
+  const std::optional<Header> header = read_header(bytes, nullptr);
+  return header ? std::optional{header->size} : std::nullopt;
 }
 
 bool is_whole(std::string_view bytes) {
   return is_whole_png(bytes) || is_whole_jpeg(bytes);
 }
 
-Bitmap decode(const std::string& path) {
-  // A download may have replaced the file since its size was read.
-  if (!read_size(path)) return {};
+Bitmap decode(const std::string& path, Vec2 size) {
+  const File file{std::fopen(path.c_str(), "rb")};
+  if (!file) return {};
+  // A download may have replaced the file since its size was read. The header read here is of the
+  // very file that is decoded.
+  const std::optional<Header> header = read_header(file.get());
+  if (!header || header->size != size) return {};
   start_codecs();
-  return take_surface(IMG_Load(path.c_str()));
+  std::rewind(file.get());
+  SDL_RWops* const stream = SDL_RWFromFP(file.get(), SDL_FALSE);
+  if (stream == nullptr) return {};
+  SDL_Surface* const surface =
+      header->format == Format::png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+  SDL_RWclose(stream);
+  Bitmap bitmap = take_surface(surface);
+  if (bitmap.width != static_cast<int>(size.x) || bitmap.height != static_cast<int>(size.y)) {
+    return {};
+  }
+  return bitmap;
 }
 
 std::string encode_png(const Bitmap& bitmap) {

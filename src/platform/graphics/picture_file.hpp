@@ -13,15 +13,18 @@ namespace nidrello::picture_file {
 /// From the header alone. None when the file is absent, no picture or absurdly large.
 std::optional<Vec2> read_size(const std::string& path);
 
-/// From the header alone, however large. None when the bytes begin no picture.
+/// From the header alone, however large: a JPEG's as its decoder reads it. None when the bytes
+/// begin no picture, or a header that the decoder refuses.
 std::optional<Vec2> header_size(std::string_view bytes);
 
 /// Whether every part of the file is there and undamaged, as far as can be told without decoding
-/// it: a PNG's chunks with their checksums, a JPEG's segments up to its end.
+/// it: a PNG's chunks with their checksums, a JPEG's segments and scans up to its end, of no more
+/// scans than encoders write.
 bool is_whole(std::string_view bytes);
 
-/// Empty when the file is damaged. Any thread may call it.
-Bitmap decode(const std::string& path);
+/// Decoded by the format that its signature names. Empty when the file is damaged or holds a
+/// picture of another size than `size`, the one read before. Any thread may call it.
+Bitmap decode(const std::string& path, Vec2 size);
 
 std::string encode_png(const Bitmap& bitmap);
 std::string encode_jpeg(const Bitmap& bitmap);
