@@ -4,17 +4,13 @@
 //
 //   endurance [HOURS] [SEED]
 
-#include <algorithm>
+#include "playtest/endurance.hpp"
+
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 #include <fmt/core.h>
-
-#include "app/app.hpp"
-#include "playtest/harness.hpp"
-#include "playtest/random_player.hpp"
 
 namespace nidrello {
 namespace {
@@ -22,88 +18,28 @@ namespace {
 constexpr std::string_view targets[] = {"vastrelo", "play", "amazon", "itunes", "windows"};
 constexpr Duration round_time = 5min;
 constexpr int rounds_a_game = 24;
-constexpr int warm_up = 8;
-
-std::size_t resident_kilobytes() {
-  std::ifstream status{"/proc/self/status"};
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6));
-  }
-  return 0;
-}
-
-std::string counts(const LiveCounts& live) {
-  return fmt::format("nodes {} timers {} tweens {} listeners {}", live.nodes, live.timers,
-                     live.tweens, live.listeners);
-}
 
 /// One game of many rounds; the number of faults it found.
 int play_game(std::string_view target, std::uint64_t seed) {
   Harness game{{.target = std::string{target}, .seed = seed}};
-  RandomPlayer player{game, seed};
-  const auto where = [&](int round) {
-    return fmt::format("target {} seed {} round {} at {} ms in {}", target, seed, round,
-                       game.engine().now() / 1ms, game.scene());
+  EnduranceGame endurance{game, seed};
+  const auto where = [&] {
+    return fmt::format("target {} seed {} round {} at {} ms in {}", target, seed,
+                       endurance.rounds(), game.engine().now() / 1ms, game.scene());
   };
-  int faults = 0;
-  std::size_t errors_seen = 0, missing_seen = 0;
-  LiveCounts highest;
-  std::size_t highest_memory = 0;
   if (!game.start()) {
-    std::cout << "FAULT no start: " << where(0) << std::endl;
+    std::cout << "FAULT no start: " << where() << std::endl;
     return 1;
   }
-  for (int round = 1; round <= rounds_a_game; ++round) {
-    player.roam(round_time);
-    if (!player.back_to_menu()) {
+  int faults = 0;
+  while (endurance.rounds() < rounds_a_game) {
+    for (const std::string& fault : endurance.round(round_time)) {
       ++faults;
-      std::cout << "FAULT back key does not lead to the menu: " << where(round) << std::endl;
-      game.go_to(scene_names::menu);
-      game.wait(1s);
+      std::cout << "FAULT " << fault << ": " << where() << std::endl;
     }
-    for (; errors_seen < game.errors().size(); ++errors_seen) {
-      ++faults;
-      std::cout << "FAULT error: " << game.errors()[errors_seen] << ": " << where(round)
-                << std::endl;
-    }
-    for (; missing_seen < game.missing().size(); ++missing_seen) {
-      ++faults;
-      std::cout << "FAULT missing: " << game.missing()[missing_seen] << ": " << where(round)
-                << std::endl;
-    }
-    // Which scenes keep their content while the menu shows differs from round to round; without
-    // them, what is left must be the same.
-    for (const std::string_view scene : RandomPlayer::scenes) {
-      if (scene != scene_names::menu) game.engine().scenes().remove(scene);
-    }
-    // A dialog left open on the menu (the parental gate, the more-games panel) is no growth: the
-    // back key closes it, or else asks whether to quit, which is turned down.
-    game.back();
-    game.wait(500ms);
-    while (const Alert* alert = game.alert()) game.answer(static_cast<int>(alert->buttons.size()));
-    game.wait(1s);
-    const LiveCounts live = game.engine().live();
-    const std::size_t memory = resident_kilobytes();
-    const auto grew = [&] {
-      return live.nodes > highest.nodes || live.timers > highest.timers ||
-             live.tweens > highest.tweens || live.listeners > highest.listeners;
-    };
-    if (round > warm_up && grew()) {
-      ++faults;
-      std::cout << "FAULT live counts grew past " << counts(highest) << " to " << counts(live)
-                << ": " << where(round) << std::endl;
-    }
-    if (round > warm_up && memory > highest_memory + 20 * 1024) {
-      ++faults;
-      std::cout << "FAULT memory grew from " << highest_memory / 1024 << " MB to " << memory / 1024
-                << " MB: " << where(round) << std::endl;
-    }
-    highest = {std::max(highest.nodes, live.nodes), std::max(highest.timers, live.timers),
-               std::max(highest.tweens, live.tweens), std::max(highest.listeners, live.listeners)};
-    highest_memory = std::max(highest_memory, memory);
   }
   std::cout << fmt::format("game of {} seed {}: {} faults, {} at the menu, {} MB", target, seed,
-                           faults, counts(game.engine().live()), resident_kilobytes() / 1024)
+                           faults, describe(game.engine().live()), memory_in_use() >> 20)
             << std::endl;
   return faults;
 }

@@ -1,26 +1,14 @@
+#include "playtest/endurance.hpp"
+
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/scene_names.hpp"
-#include "playtest/harness.hpp"
-#include "playtest/random_player.hpp"
 #include "support/expect_clean.hpp"
 
 namespace nidrello {
 namespace {
-
-/// What is left at the menu once every other scene has gone. A dialog that the last touches left
-/// open there (the parental gate, the more-games panel) is no growth: the back key closes it, or
-/// else asks whether to quit, which is turned down.
-LiveCounts settled_at_menu(Harness& game) {
-  for (const std::string_view scene : RandomPlayer::scenes) {
-    if (scene != scene_names::menu) game.engine().scenes().remove(scene);
-  }
-  game.back();
-  game.wait(500ms);
-  while (const Alert* alert = game.alert()) game.answer(static_cast<int>(alert->buttons.size()));
-  game.wait(1s);
-  return game.engine().live();
-}
 
 class Endurance : public testing::TestWithParam<const char*> {};
 
@@ -32,7 +20,7 @@ TEST_P(Endurance, RoamingLeadsBackToTheMenuAndLeavesNothingBehind) {
   for (int round = 0; round < 3; ++round) {
     player.roam(40s);
     ASSERT_TRUE(player.back_to_menu()) << "round " << round << ", in " << game.scene();
-    rounds.push_back(settled_at_menu(game));
+    rounds.push_back(settle_at_menu(game));
   }
   EXPECT_EQ(rounds[1], rounds[2]);
   EXPECT_FALSE(game.exited());
@@ -76,6 +64,69 @@ TEST(Endurance, TheSameSeedPlaysTheSameGame) {
   const std::vector<std::string> first = play(11);
   EXPECT_EQ(first, play(11));
   EXPECT_NE(first, play(12));
+}
+
+// A round of the tool's own loop leaves the record of sounds, requests and plugin calls empty, so
+// that a game of many hours does not fill it.
+TEST(Endurance, ARoundClearsTheRecordOfWhatTheGameDid) {
+  Harness game{{.seed = 3}};
+  ASSERT_TRUE(game.start());
+  EnduranceGame endurance{game, 3};
+  EXPECT_EQ(endurance.round(30s), std::vector<std::string>{});
+  EXPECT_EQ(game.events, std::vector<RecordedEvent>{});
+  expect_clean(game);
+}
+
+/// Readings of `per_round` MB more each round, from 40 MB, swinging by up to `noise` MB.
+std::vector<int> climb(int rounds, int per_round, int noise = 0) {
+  constexpr int swing[] = {0, 1, -1, 1, 0, -1, 1, -1};
+  std::vector<int> readings;
+  for (int round = 0; round < rounds; ++round) {
+    readings.push_back(40 + per_round * round + noise * swing[round % std::size(swing)]);
+  }
+  return readings;
+}
+
+TEST(Endurance, TheMemoryWatchCatchesASteadyClimbAndNotNoiseOrAWarmUp) {
+  constexpr int warm_up = EnduranceGame::warm_up;
+  const std::size_t allowance_mb = EnduranceGame::allowance >> 20;
+  std::vector<int> warming = climb(warm_up, 12);
+  warming.resize(60, warming.back() - 5);
+  std::vector<int> step = climb(30, 0, 3);
+  for (std::size_t round = 12; round < step.size(); ++round) step[round] += allowance_mb + 2;
+  const struct {
+    const char* what;
+    std::vector<int> readings;  // MB, one a round
+    std::optional<int> caught;  // the first round that is reported
+  } cases[] = {
+      // Each round stands above all before it, so a bar at the highest so far never trips.
+      {"a climb of 3 MB a round", climb(24, 3), 15},
+      {"a climb of 1 MB a round over many rounds", climb(60, 1, 2), 26},
+      {"a flat run with noise under the allowance", climb(60, 0, allowance_mb / 2 - 1), {}},
+      {"a rise during the warm-up alone", warming, {}},
+      {"a step that stays", step, 13},
+  };
+  for (const auto& [what, readings, caught] : cases) {
+    MemoryWatch watch{warm_up, EnduranceGame::allowance};
+    std::optional<int> first;
+    for (std::size_t round = 0; round < readings.size(); ++round) {
+      const std::optional<std::size_t> growth = watch.read(std::size_t(readings[round]) << 20);
+      if (growth && !first) {
+        first = static_cast<int>(round) + 1;
+        EXPECT_EQ(*growth, std::size_t(readings[round] - readings[warm_up - 1]) << 20) << what;
+      }
+    }
+    EXPECT_EQ(first, caught) << what;
+  }
+}
+
+// The watch reads bytes that the game holds: a block it fills shows in full.
+TEST(Endurance, TheMemoryInUseTakesInWhatTheGameAllocates) {
+  constexpr std::size_t size = 64 << 20;
+  const std::size_t before = memory_in_use();
+  const std::vector<char> block(size, 1);
+  EXPECT_GE(memory_in_use(), before + size - (size >> 4));
+  EXPECT_LE(memory_in_use(), before + 2 * size);
 }
 
 }  // namespace
