@@ -295,15 +295,30 @@ TEST_F(Mediation, HousePicturesKeepToTheirShareOfTheDeviceAndTheEarliestGoFirst)
   expect_clean(*game);
 }
 
-TEST_F(Mediation, AHousePictureDamagedOrTooLargeOnDiskIsFetchedAgain) {
+TEST_F(Mediation, AHouseFileDamagedOrTooLargeOnDiskIsFetchedAgain) {
   serve_pictures();
   const Folder& files = documents.engine().documents();
   ASSERT_TRUE(files.make_directory("xpcache/"));
+  // Beyond all that the cache may hold.
+  const std::string oversized(9 << 20, '{');
+  const std::pair<std::string, std::string> cases[] = {
+      {"xpcache/art-hd.png", damaged_png(a_picture())},
+      {"xpcache/art-hd.png", plain_png(4096, 4096)},
+      {"xpcache/art-hd.png", damaged_png(a_picture() + oversized)},
+      {"xpcache/t.json", oversized},
+  };
   std::size_t fetched = 0;
-  for (const std::string& bad : {damaged_png(a_picture()), plain_png(4096, 4096)}) {
-    ASSERT_TRUE(files.write("xpcache/art-hd.png", bad));
+  for (const auto& [file, bad] : cases) {
+    SCOPED_TRACE(file + fmt::format(" of {} bytes", bad.size()));
+    // Each load fetches the template, which needs room first.
+    files.remove("xpcache/t.json");
+    ASSERT_TRUE(files.write(file, bad));
     load_house_ad();
-    EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(++fetched));
+    EXPECT_THAT(house_failures, IsEmpty());
+    EXPECT_THAT(server.targets("/p/art-hd.png"),
+                testing::SizeIs(fetched += file.ends_with(".png") ? 1 : 0));
+    EXPECT_TRUE(files.read(file) != bad);
+    EXPECT_LE(cache_bytes(), 8u << 20);
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_TRUE(game->find_picture("art.png"));

@@ -74,6 +74,7 @@ void CreativeRequest::on_creative(const HttpResponse& response) {
   request_id_ = loose_text(member(answer, "request_id"));
   sku_ = loose_text(member(*creative_data_, "sku"));
   named_ = files_of_creative();
+  check_cached_pictures();
   load_template();
 }
 
@@ -101,7 +102,8 @@ void CreativeRequest::load_template() {
         const Json answer = parse_json(response.body).value_or(nullptr);
         const Json& layout = member(answer, "template");
         const std::string bytes = layout.is_object() ? encode_json(layout) : "";
-        if (!is_set(member(answer, "success")) || !layout.is_object() || !make_room(bytes.size()) ||
+        if (!is_set(member(answer, "success")) || !layout.is_object() ||
+            !make_room(bytes.size(), house_cache_folder + *name) ||
             !engine().documents().write(house_cache_folder + *name, bytes)) {
           return fail("Error: layout template failed", {}, as_text(member(answer, "info")));
         }
@@ -161,7 +163,9 @@ void CreativeRequest::on_picture(const Download& picture, const HttpResponse& re
   const Vec2 size = pictures_.size(response.body).value();
   pixels_[picture.filename] = double{size.x} * size.y;
   if (!fits_in_pixels()) return;
-  if (!make_room(response.body.size())) return fail("asset too large", picture.url);
+  if (!make_room(response.body.size(), picture.filename)) {
+    return fail("asset too large", picture.url);
+  }
   if (!pictures_.save(picture.filename, response.body)) {
     return fail("asset could not be saved: " + picture.filename, picture.url);
   }
@@ -180,8 +184,23 @@ std::set<std::string> CreativeRequest::files_of_creative() const {
   return files;
 }
 
-bool CreativeRequest::make_room(std::uintmax_t bytes) const {
+// Before anything makes room: what stands at a picture's name and fails the check goes now, to be
+// fetched again, and is not kept from removal as a file that the creative uses.
+void CreativeRequest::check_cached_pictures() {
+  const Json& assets = member(*creative_data_, "assets");
+  if (!assets.is_structured() || assets.size() > most_pictures) return;
+  for (const Json& url : assets) {
+    if (const auto name = picture_name(url))
+      pictures_.held(house_cache_folder + endpoint_.with_suffix(*name));
+  }
+}
+
+bool CreativeRequest::make_room(std::uintmax_t bytes, const std::string& replacing) const {
   std::vector<Folder::Entry> files = engine().documents().list(house_cache_folder);
+  // The bytes take the place of what stands at that name, which needs no room then.
+  std::erase_if(files, [&](const Folder::Entry& file) {
+    return house_cache_folder + file.name == replacing;
+  });
   std::uintmax_t total = bytes;
   for (const Folder::Entry& file : files) total += file.bytes;
   std::ranges::sort(files, {}, &Folder::Entry::modified);

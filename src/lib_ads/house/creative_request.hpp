@@ -45,7 +45,9 @@ class CreativeRequest : public Owner {
   /// Ends the load when the creative's pictures so far have too many pixels together.
   bool fits_in_pixels();
   std::set<std::string> files_of_creative() const;
-  bool make_room(std::uintmax_t bytes) const;
+  void check_cached_pictures();
+  /// Removes what the creative does not use until `bytes` fit, in place of the file `replacing`.
+  bool make_room(std::uintmax_t bytes, const std::string& replacing) const;
 
   std::optional<std::string> template_name() const;
   Json cached_template() const;
