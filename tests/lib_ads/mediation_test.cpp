@@ -305,6 +305,7 @@ TEST_F(Mediation, AHouseFileDamagedOrTooLargeOnDiskIsFetchedAgain) {
       {"xpcache/art-hd.png", damaged_png(a_picture())},
       {"xpcache/art-hd.png", plain_png(4096, 4096)},
       {"xpcache/art-hd.png", damaged_png(a_picture() + oversized)},
+      {"xpcache/art-hd.png", a_picture() + oversized},
       {"xpcache/t.json", oversized},
   };
   std::size_t fetched = 0;

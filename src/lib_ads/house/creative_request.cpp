@@ -189,9 +189,21 @@ std::set<std::string> CreativeRequest::files_of_creative() const {
 void CreativeRequest::check_cached_pictures() {
   const Json& assets = member(*creative_data_, "assets");
   if (!assets.is_structured() || assets.size() > most_pictures) return;
+  // One file larger than all that the cache may hold can never stand beside the template, whole
+  // picture or not.
+  std::set<std::string> oversized;
+  for (const Folder::Entry& file : engine().documents().list(house_cache_folder)) {
+    if (file.bytes > cache_budget) oversized.insert(house_cache_folder + file.name);
+  }
   for (const Json& url : assets) {
-    if (const auto name = picture_name(url))
-      pictures_.held(house_cache_folder + endpoint_.with_suffix(*name));
+    const auto name = picture_name(url);
+    if (!name) continue;
+    const std::string file = house_cache_folder + endpoint_.with_suffix(*name);
+    if (oversized.contains(file)) {
+      pictures_.remove(file);
+    } else {
+      pictures_.held(file);
+    }
   }
 }
 
