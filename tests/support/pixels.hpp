@@ -22,4 +22,10 @@ std::string damaged_png(std::string bytes);
 std::string plain_png(int width, int height);
 std::string plain_jpeg(int width, int height);
 
+/// The PNG with one more chunk, right after its header.
+std::string with_chunk(std::string png, std::string_view type, std::string_view data);
+
+/// A zlib stream that inflates to `size` bytes.
+std::string deflated(std::size_t size);
+
 }  // namespace nidrello
