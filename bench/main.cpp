@@ -20,9 +20,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <jpeglib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "app/app.hpp"
 #include "core/scene_names.hpp"
@@ -30,6 +32,7 @@
 #include "engine/io/json.hpp"
 #include "lib_ads/house/creative_request.hpp"
 #include "platform/desktop/desktop_platform.hpp"
+#include "platform/graphics/picture_file.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "playtest/engine_harness.hpp"
 #include "playtest/harness.hpp"
@@ -278,6 +281,109 @@ StartWait start_with_cache(const std::string& icon, const std::string& picture) 
   return wait;
 }
 
+/// A picture such as an artist draws: gradients with some grain, which compress as photos do.
+Bitmap drawn_picture(int side) {
+  Bitmap bitmap{side, side, {}};
+  bitmap.pixels.reserve(std::size_t{4} * side * side);
+  std::uint32_t grain = 1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      grain = grain * 1664525 + 1013904223;
+      const int noise = static_cast<int>(grain >> 28);
+      for (const int value : {x * 255 / side, y * 255 / side, (x ^ y) & 0xff}) {
+        bitmap.pixels.push_back(static_cast<std::uint8_t>(std::min(255, value + noise)));
+      }
+      bitmap.pixels.push_back(255);
+    }
+  }
+  return bitmap;
+}
+
+std::string png_chunk(std::string_view type, std::string_view data) {
+  const auto append = [](std::string& to, std::size_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) to += static_cast<char>(value >> shift);
+  };
+  std::string chunk;
+  append(chunk, data.size());
+  chunk.append(type).append(data);
+  append(chunk, crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4),
+                      static_cast<uInt>(chunk.size() - 4)));
+  return chunk;
+}
+
+/// The PNG with compressed texts, each of `size` bytes once inflated, up to what the checks allow
+/// of them together, right after its header.
+std::string with_texts(std::string png, std::size_t size) {
+  constexpr std::size_t allowed = 256 << 10, signature_and_header = 33;
+  const std::string text(size, 'a');
+  std::string stream(compressBound(static_cast<uLong>(size)), '\0');
+  uLongf length = stream.size();
+  compress2(reinterpret_cast<Bytef*>(stream.data()), &length,
+            reinterpret_cast<const Bytef*>(text.data()), text.size(), Z_BEST_COMPRESSION);
+  stream.resize(length);
+  const std::string chunk = png_chunk("zTXt", std::string{"Comment\0\0", 9} + stream);
+  std::string chunks;
+  for (std::size_t total = size; total <= allowed; total += size) chunks += chunk;
+  return png.insert(signature_and_header, chunks);
+}
+
+/// A progressive JPEG of 32 scans, the most that the checks allow: the usual progression, whose
+/// last scan, the final bit of the brightness, comes again until there are 32. The decoder warns
+/// of it and takes each of them.
+std::string progressive_jpeg(const Bitmap& bitmap) {
+  jpeg_compress_struct compressor{};
+  jpeg_error_mgr errors{};
+  compressor.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&compressor);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&compressor, &out, &size);
+  compressor.image_width = static_cast<JDIMENSION>(bitmap.width);
+  compressor.image_height = static_cast<JDIMENSION>(bitmap.height);
+  compressor.input_components = 4;
+  compressor.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&compressor);
+  jpeg_set_quality(&compressor, 90, TRUE);
+  jpeg_simple_progression(&compressor);
+  const int scans = compressor.num_scans;
+  jpeg_start_compress(&compressor, TRUE);
+  while (compressor.next_scanline < compressor.image_height) {
+    JSAMPROW row = const_cast<std::uint8_t*>(bitmap.pixels.data()) +
+                   std::size_t{4} * bitmap.width * compressor.next_scanline;
+    jpeg_write_scanlines(&compressor, &row, 1);
+  }
+  jpeg_finish_compress(&compressor);
+  jpeg_destroy_compress(&compressor);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+
+  // Within a scan's data every 0xff is followed by a zero, so the last marker of a scan is its own.
+  const std::size_t end = bytes.size() - 2, last_scan = bytes.rfind("\xff\xda");
+  const std::string again = bytes.substr(last_scan, end - last_scan);
+  bytes.resize(end);
+  for (int scan = scans; scan < 32; ++scan) bytes += again;
+  return bytes + "\xff\xd9";
+}
+
+/// The game's own decode of a kept picture, at its best of three.
+double decode_ms(const TemporaryFolder& folder, const std::string& bytes) {
+  const std::string path = folder.path() + "/picture";
+  std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
+  const std::optional<Vec2> size = picture_file::header_size(bytes);
+  if (!size || !picture_file::is_whole(bytes)) {
+    throw std::runtime_error{"a picture fails the checks"};
+  }
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    best = std::min(best, time_of([&] {
+                      if (picture_file::decode(path, *size).pixels.empty()) {
+                        throw std::runtime_error{"a picture does not decode"};
+                      }
+                    }));
+  }
+  return best;
+}
+
 ActivityGame* activity_in(Node& node) {
   if (auto* const found = dynamic_cast<ActivityGame*>(&node)) return found;
   if (auto* const group = dynamic_cast<Group*>(&node)) {
@@ -495,6 +601,35 @@ int bench() {
   for (const auto& [name, start] : starts) {
     fmt::print("{:<30} {:>10.2f} {:>10} {:>10.2f}\n", name, start.frame_ms / one, "",
                start.longest_ms / one);
+  }
+
+  // The costliest pictures that the checks let through, each against the same picture as an
+  // artist would send it: the decode of that one in units, and how many times that the costly one
+  // takes.
+  fmt::print("\n{:<52} {:>10} {:>10}\n", "decoding a kept picture, the costliest that passes",
+             "ordinary", "times that");
+  const TemporaryFolder pictures;
+  for (const int side : {2048, 1024}) {
+    const Bitmap drawn = drawn_picture(side);
+    const std::string png = game.engine().graphics().encode_png(drawn);
+    const std::string jpeg = game.engine().graphics().encode_jpeg(drawn);
+    struct Costly {
+      std::string name;
+      const std::string& ordinary;
+      std::string bytes;
+    };
+    const Costly costly[] = {
+        {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
+         with_texts(png, 256 << 10)},
+        {fmt::format("PNG {0}x{0}, 256 KiB of texts in 1000 chunks", side), png,
+         with_texts(png, 262)},
+        {fmt::format("JPEG {0}x{0}, progressive in 32 scans", side), jpeg, progressive_jpeg(drawn)},
+    };
+    for (const auto& [name, ordinary, bytes] : costly) {
+      const double ordinary_ms = decode_ms(pictures, ordinary);
+      fmt::print("{:<52} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                 decode_ms(pictures, bytes) / ordinary_ms);
+    }
   }
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.

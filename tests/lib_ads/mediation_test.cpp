@@ -118,6 +118,11 @@ class Mediation : public testing::Test {
     return documents.engine().resources().read("images/ui/play-hd.png").value();
   }
 
+  /// The same with a text of a few kilobytes that the decoder would inflate to megabytes.
+  std::string texts_of_megabytes() const {
+    return with_chunk(a_picture(), "zTXt", std::string{"Comment\0\0", 9} + deflated(8 << 20));
+  }
+
   std::uintmax_t cache_bytes() const {
     std::uintmax_t bytes = 0;
     for (const auto& entry :
@@ -225,6 +230,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   server.answer("/p/broken-hd.png", {damaged_png(a_picture()), 200, "image/png"});
   server.answer("/p/huge-hd.png", {plain_png(4096, 4096), 200, "image/png"});
   server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/jpeg"});
+  server.answer("/p/texts-hd.png", {texts_of_megabytes(), 200, "image/png"});
   const std::pair<Json, std::string> cases[] = {
       {Json(), "Creative request failed"},
       {Json(7), "Error: template failed"},
@@ -241,6 +247,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
        "asset too large in pixels: 4096x4096, at most 2048 a side"},
       {changed("/assets/art", server.host() + "/p/wide.png"),
        "asset content_type error: image/jpeg"},
+      {changed("/assets/art", server.host() + "/p/texts.png"), "asset damaged"},
   };
   for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
@@ -249,7 +256,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
-    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide"})
+    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide", "texts"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
     EXPECT_THAT(house_failures, ElementsAre(info));
@@ -304,6 +311,7 @@ TEST_F(Mediation, AHouseFileDamagedOrTooLargeOnDiskIsFetchedAgain) {
   const std::pair<std::string, std::string> cases[] = {
       {"xpcache/art-hd.png", damaged_png(a_picture())},
       {"xpcache/art-hd.png", plain_png(4096, 4096)},
+      {"xpcache/art-hd.png", texts_of_megabytes()},
       {"xpcache/art-hd.png", damaged_png(a_picture() + oversized)},
       {"xpcache/art-hd.png", a_picture() + oversized},
       {"xpcache/t.json", oversized},

@@ -143,6 +143,42 @@ TEST(GlGraphics, DrawsAPictureOnlyAsItsHeaderWasRead) {
   EXPECT_EQ(canvas.graphics->texture_bytes(), (16 * 16 + 64 * 64) * 4);
 }
 
+TEST(GlGraphics, RefusesAPngWhoseTextsAndProfilesInflateFarBeyondTheirBytes) {
+  Canvas canvas;
+  const std::string png = canvas.graphics->encode_png(quarters);
+  // Each begins with a name and its end; a method or a flag follows.
+  const auto compressed = [](std::string_view type, std::size_t size) {
+    return std::pair{type, std::string{"Name\0\0", 6} + deflated(size)};
+  };
+  const auto international = [](bool is_compressed, const std::string& text) {
+    return std::pair{std::string_view{"iTXt"}, std::string{"Name\0", 5} +
+                                                   (is_compressed ? '\1' : '\0') +
+                                                   std::string{"\0en\0Nom\0", 8} + text};
+  };
+  constexpr std::size_t limit = 256 << 10;
+  const std::string plain_text(1 << 20, 't');
+  const auto at_limit = [&](std::size_t past) {
+    return std::vector{compressed("zTXt", limit / 2), international(true, deflated(limit / 4)),
+                       compressed("iCCP", limit / 4 + past), international(false, plain_text),
+                       std::pair{std::string_view{"tEXt"}, "Name" + ('\0' + plain_text)}};
+  };
+  const std::pair<std::vector<std::pair<std::string_view, std::string>>, bool> cases[] = {
+      {at_limit(0), true},
+      {at_limit(1), false},
+      {{compressed("zTXt", 4 << 20)}, false},
+      {{international(true, deflated(4 << 20))}, false},
+      {{compressed("iCCP", 4 << 20)}, false},
+      {{compressed("zTXt", limit / 2 + 1), compressed("zTXt", limit / 2)}, false},
+  };
+  for (const auto& [chunks, whole] : cases) {
+    std::string bytes = png;
+    for (const auto& [type, data] : chunks) bytes = with_chunk(bytes, type, data);
+    SCOPED_TRACE(bytes.size());
+    EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(64, 64));
+    EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+  }
+}
+
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves
 // its message behind; the leak checker at the end of the run sees whatever is not cleaned up.
 TEST(GlGraphics, DamagedPicturesDecodedSideBySideLeaveNothingBehind) {

@@ -108,6 +108,21 @@ std::string svg_text(int side) {
 
 }  // namespace
 
+std::string with_chunk(std::string png, std::string_view type, std::string_view data) {
+  constexpr std::size_t signature_and_header = 33;
+  return png.insert(signature_and_header, png_chunk(type, data));
+}
+
+std::string deflated(std::size_t size) {
+  const std::string bytes(size, 'a');
+  std::string stream(compressBound(static_cast<uLong>(size)), '\0');
+  uLongf length = stream.size();
+  compress2(reinterpret_cast<Bytef*>(stream.data()), &length,
+            reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_COMPRESSION);
+  stream.resize(length);
+  return stream;
+}
+
 std::string plain_jpeg(int width, int height) {
   const std::size_t blocks = std::size_t((width + 7) / 8) * ((height + 7) / 8);
   std::string scan((blocks + 3) / 4, '\0');

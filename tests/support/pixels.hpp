@@ -35,4 +35,10 @@ std::string jpeg_hiding_its_frame(int width, int height);
 /// refinement of them.
 std::string jpeg_of_scans(int scans);
 
+/// The PNG with one more chunk, right after its header.
+std::string with_chunk(std::string png, std::string_view type, std::string_view data);
+
+/// A zlib stream that inflates to `size` bytes.
+std::string deflated(std::size_t size);
+
 }  // namespace nidrello

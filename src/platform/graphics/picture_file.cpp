@@ -1,5 +1,6 @@
 #include "platform/graphics/picture_file.hpp"
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -16,6 +17,9 @@ namespace {
 constexpr float longest_side = 8192;
 constexpr float most_pixels = 4096 * 4096;
 constexpr int jpeg_quality = 90;
+// What a PNG may make its decoder inflate besides its pixels, in compressed texts and colour
+// profiles together: far above a usual profile and some metadata, far below a stall at its show.
+constexpr std::size_t most_inflated_besides_pixels = 256 << 10;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -51,10 +55,48 @@ std::uint32_t big_endian_at(std::string_view bytes, std::size_t at) {
   return value;
 }
 
+/// Bytes that a zlib stream inflates to, counted until they pass `most` or the stream stops.
+std::size_t inflated_size(std::string_view stream, std::size_t most) {
+  z_stream inflating{};
+  if (inflateInit(&inflating) != Z_OK) return most + 1;
+  inflating.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+  inflating.avail_in = static_cast<uInt>(stream.size());
+  std::array<Bytef, 16 << 10> scratch;
+  std::size_t total = 0;
+  for (int result = Z_OK; result == Z_OK && total <= most;) {
+    inflating.next_out = scratch.data();
+    inflating.avail_out = scratch.size();
+    result = inflate(&inflating, Z_NO_FLUSH);
+    total += scratch.size() - inflating.avail_out;
+  }
+  inflateEnd(&inflating);
+  return total;
+}
+
+/// The compressed text or profile of a chunk that the decoder inflates besides the pixels, found
+/// as the decoder finds it. Where a name is too long or a method unknown, the decoder skips the
+/// chunk; this takes it all the same, so as to count more than the decoder inflates, never less.
+std::string_view inflated_part(std::string_view type, std::string_view data) {
+  const auto past_text = [&data](std::size_t from) {
+    const std::size_t end = data.find('\0', std::min(from, data.size()));
+    return end == std::string_view::npos ? data.size() : end + 1;
+  };
+  const auto rest = [&data](std::size_t from) {
+    return from < data.size() ? data.substr(from) : std::string_view{};
+  };
+  // A name, then after its end the method; iCCP's profile and zTXt's text follow it.
+  const std::size_t named = past_text(0);
+  if (type == "zTXt" || type == "iCCP") return named < data.size() ? rest(named + 1) : "";
+  if (type != "iTXt" || named + 1 >= data.size() || data[named] == '\0') return "";
+  // A flag that it is compressed, the method, the language and the translated name.
+  return rest(past_text(past_text(named + 2)));
+}
+
 bool is_whole_png(std::string_view bytes) {
   constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
   if (!bytes.starts_with(signature)) return false;
   bool has_data = false;
+  std::size_t inflated = 0;
   for (std::size_t at = signature.size(); bytes.size() - at >= 12;) {
     const std::uint32_t length = big_endian_at(bytes, at);
     if (length > bytes.size() - at - 12) return false;
@@ -68,6 +110,10 @@ bool is_whole_png(std::string_view bytes) {
     if ((at == signature.size()) != (type == "IHDR")) return false;
     if (type == "IEND") return has_data;
     has_data = has_data || type == "IDAT";
+    if (const std::string_view part = inflated_part(type, type_and_data.substr(4)); !part.empty()) {
+      inflated += inflated_size(part, most_inflated_besides_pixels - inflated);
+      if (inflated > most_inflated_besides_pixels) return false;
+    }
     at += 12 + std::size_t{length};
   }
   return false;
