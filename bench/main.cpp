@@ -621,8 +621,9 @@ int bench() {
     const Costly costly[] = {
         {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
          with_texts(png, 256 << 10)},
-        {fmt::format("PNG {0}x{0}, 256 KiB of texts in 1000 chunks", side), png,
-         with_texts(png, 262)},
+        // The decoder inflates about a thousand texts and passes over the rest.
+        {fmt::format("PNG {0}x{0}, 256 KiB of texts in 900 chunks", side), png,
+         with_texts(png, 291)},
         {fmt::format("JPEG {0}x{0}, progressive in 32 scans", side), jpeg, progressive_jpeg(drawn)},
     };
     for (const auto& [name, ordinary, bytes] : costly) {
