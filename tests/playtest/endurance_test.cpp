@@ -1,7 +1,10 @@
 #include "playtest/endurance.hpp"
 
+#include <climits>
 #include <optional>
+#include <ranges>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/scene_names.hpp"
@@ -71,53 +74,210 @@ TEST(Endurance, TheSameSeedPlaysTheSameGame) {
 TEST(Endurance, ARoundClearsTheRecordOfWhatTheGameDid) {
   Harness game{{.seed = 3}};
   ASSERT_TRUE(game.start());
-  EnduranceGame endurance{game, 3};
+  MemoryWatch memory{EnduranceGame::warm_up, memory_allowance};
+  EnduranceGame endurance{game, 3, memory};
   EXPECT_EQ(endurance.round(30s), std::vector<std::string>{});
   EXPECT_EQ(game.events, std::vector<RecordedEvent>{});
   expect_clean(game);
 }
 
-/// Readings of `per_round` MB more each round, from 40 MB, swinging by up to `noise` MB.
-std::vector<int> climb(int rounds, int per_round, int noise = 0) {
-  constexpr int swing[] = {0, 1, -1, 1, 0, -1, 1, -1};
-  std::vector<int> readings;
-  for (int round = 0; round < rounds; ++round) {
-    readings.push_back(40 + per_round * round + noise * swing[round % std::size(swing)]);
+// How far apart readings lay over hundreds of games with no leak, the first game's base among them:
+// the heap in use under the sanitizers, the resident size otherwise.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double noise_mb = 1.2;
+#else
+constexpr double noise_mb = 6.6;
+#endif
+
+constexpr int rounds_a_game = EnduranceOptions::rounds_a_game;
+
+/// Readings in MB, a game after another. Each game fills its caches in its first rounds, from 10 MB
+/// below its level; after that its readings swing about that level, `noise` from lowest to highest.
+/// Its level is `climb` above the game's before, and a round's is `per_round` above the round's
+/// before.
+std::vector<double> games(int count, double noise, double climb = 0, double per_round = 0) {
+  constexpr int swing[] = {0, 1, -1, 1, 0, -1, 1, -1, 0, 1};
+  std::vector<double> readings;
+  for (int game = 0; game < count; ++game) {
+    for (int round = 0; round < rounds_a_game; ++round) {
+      const double filling = std::max(0, 4 - round) * 2.5;
+      const int i = game * rounds_a_game + round;
+      readings.push_back(40 + climb * game + per_round * i - filling +
+                         noise / 2 * swing[(i + game) % std::size(swing)]);
+    }
   }
   return readings;
 }
 
-TEST(Endurance, TheMemoryWatchCatchesASteadyClimbAndNotNoiseOrAWarmUp) {
-  constexpr int warm_up = EnduranceGame::warm_up;
-  const std::size_t allowance_mb = EnduranceGame::allowance >> 20;
-  std::vector<int> warming = climb(warm_up, 12);
-  warming.resize(60, warming.back() - 5);
-  std::vector<int> step = climb(30, 0, 3);
-  for (std::size_t round = 12; round < step.size(); ++round) step[round] += allowance_mb + 2;
+TEST(Endurance, TheMemoryWatchCatchesSlowLeaksOverTheRunAndNotNoiseOrAWarmUp) {
+  // A level that sits at the top of the noise in a later game, after a base at its bottom.
+  std::vector<double> high_later = games(30, noise_mb / 2);
+  for (std::size_t i = 0; i < high_later.size(); ++i) {
+    high_later[i] += (i / rounds_a_game % 3 == 2 ? 1 : -1) * noise_mb / 4;
+  }
+  std::vector<double> warming = games(3, noise_mb);
+  for (int round = 0; round < EnduranceGame::warm_up; ++round) {
+    warming[round] -= 3 * (EnduranceGame::warm_up - 1 - round);
+  }
+  std::vector<double> step = games(4, noise_mb);
+  for (std::size_t i = rounds_a_game + 12; i < step.size(); ++i) step[i] += 12;
   const struct {
     const char* what;
-    std::vector<int> readings;  // MB, one a round
-    std::optional<int> caught;  // the first round that is reported
+    std::vector<double> readings;  // MB, one a round
+    std::optional<int> caught_by;  // the latest round that may be the first reported
   } cases[] = {
-      // Each round stands above all before it, so a bar at the highest so far never trips.
-      {"a climb of 3 MB a round", climb(24, 3), 15},
-      {"a climb of 1 MB a round over many rounds", climb(60, 1, 2), 26},
-      {"a flat run with noise under the allowance", climb(60, 0, allowance_mb / 2 - 1), {}},
-      {"a rise during the warm-up alone", warming, {}},
-      {"a step that stays", step, 13},
+      {"a flat run with noise", games(30, noise_mb), {}},
+      {"a later game higher by the noise", high_later, {}},
+      {"a rise during the first warm-up alone", warming, {}},
+      {"a step that stays", step, rounds_a_game + 13},
+      // About what a kilobyte left at every scene change adds up to. A base of each game's own
+      // never sees it.
+      {"a climb of 2 MB a game, flat within each", games(30, noise_mb, 2), 5 * rounds_a_game},
+      // About what 128 bytes left at every touch add up to.
+      {"a climb of 0.5 MB a round", games(5, noise_mb, 0, 0.5), 2 * rounds_a_game},
   };
-  for (const auto& [what, readings, caught] : cases) {
-    MemoryWatch watch{warm_up, EnduranceGame::allowance};
+  for (const auto& [what, readings, caught_by] : cases) {
+    MemoryWatch watch{EnduranceGame::warm_up, memory_allowance};
     std::optional<int> first;
     for (std::size_t round = 0; round < readings.size(); ++round) {
-      const std::optional<std::size_t> growth = watch.read(std::size_t(readings[round]) << 20);
+      const auto bytes = [&](std::size_t i) { return std::size_t(readings[i] * (1 << 20)); };
+      const std::optional<std::size_t> growth = watch.read(bytes(round));
       if (growth && !first) {
         first = static_cast<int>(round) + 1;
-        EXPECT_EQ(*growth, std::size_t(readings[round] - readings[warm_up - 1]) << 20) << what;
+        EXPECT_EQ(*growth, bytes(round) - bytes(EnduranceGame::warm_up - 1)) << what;
       }
     }
-    EXPECT_EQ(first, caught) << what;
+    if (caught_by) {
+      EXPECT_LE(first.value_or(INT_MAX), *caught_by) << what;
+      EXPECT_GT(first.value_or(0), EnduranceGame::warm_up) << what;
+    } else {
+      EXPECT_EQ(first, std::nullopt) << what;
+    }
   }
+}
+
+TEST(Endurance, TheLiveCountsGrowOnlyWhereTheGrowthLasts) {
+  constexpr LiveCounts rest{41, 0, 1, 9};
+  const auto at = [](int round, LiveCounts live) { return std::pair{round, live}; };
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, LiveCounts>> changes;  // from that round on, the counts read
+    std::vector<std::pair<int, LiveWatch::Growth>> found;
+  } cases[] = {
+      {"a timer in one reading alone", {at(14, {41, 1, 1, 9}), at(15, rest)}, {}},
+      {"more during the warm-up alone", {at(3, {50, 4, 3, 12}), at(6, rest)}, {}},
+      {"a node that stays", {at(12, {42, 0, 1, 9})}, {{13, {rest, {42, 0, 1, 9}}}}},
+      {"a listener a round",
+       {at(10, {41, 0, 1, 10}), at(11, {41, 0, 1, 11}), at(12, {41, 0, 1, 12})},
+       {{11, {rest, {41, 0, 1, 10}}},
+        {12, {{41, 0, 1, 10}, {41, 0, 1, 11}}},
+        {13, {{41, 0, 1, 11}, {41, 0, 1, 12}}}}},
+      {"a tween that comes and goes, then stays",
+       {at(10, {41, 0, 2, 9}), at(11, rest), at(15, {41, 0, 2, 9})},
+       {{16, {rest, {41, 0, 2, 9}}}}},
+  };
+  for (const auto& [what, changes, found] : cases) {
+    LiveWatch watch{EnduranceGame::warm_up};
+    LiveCounts live = rest;
+    std::vector<std::pair<int, LiveWatch::Growth>> seen;
+    for (int round = 1; round <= rounds_a_game; ++round) {
+      for (const auto& [from, counts] : changes) {
+        if (from == round) live = counts;
+      }
+      if (const std::optional<LiveWatch::Growth> growth = watch.read(live))
+        seen.emplace_back(round, *growth);
+    }
+    ASSERT_EQ(seen.size(), found.size()) << what;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].first, found[i].first) << what;
+      EXPECT_EQ(seen[i].second.past, found[i].second.past) << what;
+      EXPECT_EQ(seen[i].second.to, found[i].second.to) << what;
+    }
+  }
+}
+
+// Between two of its animations the menu baby pauses for less than a frame, on a timer that a
+// reading may catch.
+TEST(Endurance, TheMenuBabysPauseIsNoGrowth) {
+  Harness game{{.target = "amazon", .seed = 12807}};
+  ASSERT_TRUE(game.start());
+  settle_at_menu(game);
+  game.wait(10s);  // The start-up's own timers have run out.
+  const LiveCounts rest = game.engine().live();
+  std::optional<LiveCounts> paused;
+  for (int frame = 0; frame < 60 * 60 && !paused; ++frame) {
+    game.frame();
+    if (game.engine().live().timers > rest.timers) paused = game.engine().live();
+  }
+  ASSERT_TRUE(paused);
+  game.frame();
+  LiveWatch watch{EnduranceGame::warm_up};
+  for (int round = 0; round < EnduranceGame::warm_up; ++round) EXPECT_FALSE(watch.read(rest));
+  EXPECT_FALSE(watch.read(*paused));
+  EXPECT_FALSE(watch.read(game.engine().live()));
+}
+
+TEST(Endurance, TheToolsOptions) {
+  using Options = std::optional<EnduranceOptions>;
+  using Game = EnduranceOptions::Game;
+  const auto parse = [](std::vector<std::string_view> args) {
+    return EnduranceOptions::parse(args);
+  };
+  const Options none = parse({});
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->games(), 1);
+  EXPECT_EQ(none->game(0), (Game{"vastrelo", 1}));
+  const Options many = parse({"16", "12800"});
+  ASSERT_TRUE(many);
+  EXPECT_EQ(many->games(), 8);
+  EXPECT_EQ(many->game(5), (Game{"vastrelo", 12805}));
+  EXPECT_EQ(many->game(7), (Game{"amazon", 12807}));
+  const Options one_target = parse({"--target", "play", "3", "9"});
+  ASSERT_TRUE(one_target);
+  EXPECT_EQ(one_target->games(), 2);
+  EXPECT_EQ(one_target->game(1), (Game{"play", 10}));
+  for (const std::vector<std::string_view>& wrong : std::vector<std::vector<std::string_view>>{
+           {"--target"}, {"--target", "nowhere"}, {"--seed", "3"}, {"1", "2", "3"}}) {
+    EXPECT_EQ(parse(wrong), std::nullopt) << wrong.front();
+  }
+}
+
+// The fault line names the game and its moment, and the command that plays that game alone; it
+// plays the very game that the run played.
+TEST(Endurance, AFaultSaysTheCommandThatPlaysItsGameAgain) {
+  const std::vector<std::string_view> run_args{"16", "12800"};
+  const EnduranceOptions run = EnduranceOptions::parse(run_args).value();
+  const EnduranceOptions::Game eighth = run.game(7);
+  const std::string place = fault_place("endurance", eighth, 14, 4200016.9ms, "menu");
+  const std::string again = "; again: endurance ";
+  EXPECT_EQ(place.substr(0, place.find(again)),
+            "target amazon seed 12807 round 14 at 4200016 ms in menu");
+  ASSERT_NE(place.find(again), std::string::npos) << place;
+
+  const std::string command = place.substr(place.find(again) + again.size());
+  std::vector<std::string_view> replay_args;
+  for (const auto word : std::views::split(command, ' '))
+    replay_args.emplace_back(word.begin(), word.end());
+  const std::optional<EnduranceOptions> replay = EnduranceOptions::parse(replay_args);
+  ASSERT_TRUE(replay) << place;
+  EXPECT_EQ(replay->games(), 1);
+  EXPECT_EQ(replay->game(0), eighth);
+
+  const auto play = [](const EnduranceOptions::Game& plan) {
+    Harness game{{.target = plan.target, .seed = plan.seed}};
+    MemoryWatch memory{EnduranceGame::warm_up, memory_allowance};
+    EnduranceGame endurance{game, plan.seed, memory};
+    game.start();
+    std::vector<std::string> seen;
+    for (int round = 0; round < 3; ++round) {
+      const std::vector<std::string> faults = endurance.round(10s);
+      seen.insert(seen.end(), faults.begin(), faults.end());
+      seen.push_back(fmt::format("{} {} {}", game.scene(), describe(game.engine().live()),
+                                 game.engine().now() / 1ms));
+    }
+    return seen;
+  };
+  EXPECT_EQ(play(replay->game(0)), play(eighth));
 }
 
 // The watch reads bytes that the game holds: a block it fills shows in full.

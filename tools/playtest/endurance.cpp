@@ -1,11 +1,13 @@
 #include "playtest/endurance.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include <fmt/core.h>
 
 #include "core/scene_names.hpp"
+#include "core/settings.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizers' allocator interface; the compiler ships the library but not this header.
@@ -13,6 +15,25 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace nidrello {
+namespace {
+
+// In the order that a run without a target of its own plays them, game after game.
+constexpr std::string_view targets[] = {"vastrelo", "play", "amazon", "itunes", "windows"};
+
+LiveCounts each(const LiveCounts& a, const LiveCounts& b, const auto& pick) {
+  return {pick(a.nodes, b.nodes), pick(a.timers, b.timers), pick(a.tweens, b.tweens),
+          pick(a.listeners, b.listeners)};
+}
+
+LiveCounts lowest(const LiveCounts& a, const LiveCounts& b) {
+  return each(a, b, [](std::size_t x, std::size_t y) { return std::min(x, y); });
+}
+
+LiveCounts highest(const LiveCounts& a, const LiveCounts& b) {
+  return each(a, b, [](std::size_t x, std::size_t y) { return std::max(x, y); });
+}
+
+}  // namespace
 
 std::optional<std::size_t> MemoryWatch::read(std::size_t bytes) {
   if (++rounds_ <= warm_up_) {
@@ -49,6 +70,18 @@ LiveCounts settle_at_menu(Harness& game) {
   return game.engine().live();
 }
 
+std::optional<LiveWatch::Growth> LiveWatch::read(const LiveCounts& live) {
+  const LiveCounts lasting = last_ ? lowest(*last_, live) : live;
+  last_ = live;
+  if (++rounds_ <= warm_up_) {
+    highest_ = highest(highest_, live);
+    return std::nullopt;
+  }
+  const LiveCounts past = std::exchange(highest_, highest(highest_, lasting));
+  if (highest_ == past) return std::nullopt;
+  return Growth{past, lasting};
+}
+
 std::vector<std::string> EnduranceGame::round(Duration time) {
   ++rounds_;
   std::vector<std::string> faults;
@@ -64,20 +97,16 @@ std::vector<std::string> EnduranceGame::round(Duration time) {
   for (; missing_seen_ < game_.missing().size(); ++missing_seen_) {
     faults.push_back("missing: " + game_.missing()[missing_seen_]);
   }
-  const LiveCounts live = settle_at_menu(game_);
-  const bool grew = live.nodes > highest_.nodes || live.timers > highest_.timers ||
-                    live.tweens > highest_.tweens || live.listeners > highest_.listeners;
-  if (rounds_ > warm_up && grew) {
-    faults.push_back(
-        fmt::format("live counts grew past {} to {}", describe(highest_), describe(live)));
+  if (const std::optional<LiveWatch::Growth> growth = live_.read(settle_at_menu(game_))) {
+    faults.push_back(fmt::format("live counts grew past {} to {}", describe(growth->past),
+                                 describe(growth->to)));
   }
   const std::size_t memory = memory_in_use();
   if (const std::optional<std::size_t> growth = memory_.read(memory)) {
-    faults.push_back(fmt::format("memory grew by {} MB, from {} MB to {} MB", *growth >> 20,
-                                 *memory_.base() >> 20, memory >> 20));
+    const auto mb = [](std::size_t bytes) { return bytes / double(1 << 20); };
+    faults.push_back(fmt::format("memory grew by {:.1f} MB, from {:.1f} MB to {:.1f} MB",
+                                 mb(*growth), mb(*memory_.base()), mb(memory)));
   }
-  highest_ = {std::max(highest_.nodes, live.nodes), std::max(highest_.timers, live.timers),
-              std::max(highest_.tweens, live.tweens), std::max(highest_.listeners, live.listeners)};
   // Nothing above reads it, and over a game of many hours it would hold hundreds of thousands.
   game_.events.clear();
   return faults;
@@ -86,6 +115,39 @@ std::vector<std::string> EnduranceGame::round(Duration time) {
 std::string describe(const LiveCounts& live) {
   return fmt::format("nodes {} timers {} tweens {} listeners {}", live.nodes, live.timers,
                      live.tweens, live.listeners);
+}
+
+std::optional<EnduranceOptions> EnduranceOptions::parse(std::span<const std::string_view> args) {
+  EnduranceOptions options;
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--target" && i + 1 < args.size() && parse_target(args[i + 1])) {
+      options.target = std::string{args[++i]};
+    } else if (args[i].starts_with("--") || numbers.size() == 2) {
+      return std::nullopt;
+    } else {
+      numbers.emplace_back(args[i]);
+    }
+  }
+  if (numbers.size() > 0) options.hours = std::atof(numbers[0].c_str());
+  if (numbers.size() > 1) options.first_seed = std::strtoull(numbers[1].c_str(), nullptr, 10);
+  return options;
+}
+
+int EnduranceOptions::games() const {
+  return static_cast<int>(std::ceil(hours * 1h / game_time));
+}
+
+EnduranceOptions::Game EnduranceOptions::game(int index) const {
+  return {target.value_or(std::string{targets[index % std::size(targets)]}), first_seed + index};
+}
+
+std::string fault_place(std::string_view program, const EnduranceOptions::Game& game, int round,
+                        Duration time, std::string_view scene) {
+  const auto ms = std::chrono::floor<std::chrono::milliseconds>(time).count();
+  return fmt::format("target {} seed {} round {} at {} ms in {}; again: {} --target {} {} {}",
+                     game.target, game.seed, round, ms, scene, program, game.target,
+                     EnduranceOptions::game_time / 1.0h, game.seed);
 }
 
 }  // namespace nidrello

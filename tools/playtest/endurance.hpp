@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 
 namespace nidrello {
 
-/// Takes one reading of memory a round and tells a steady climb from noise. The base is the reading
-/// at the end of the warm-up, while caches fill; a later reading that passes it by more than the
-/// allowance is growth. A bar that rose with the highest reading so far would rise with a leak too.
+/// Takes one reading of memory a round, over a whole run of game after game, and tells a climb from
+/// noise. The base is the reading at the end of the first game's warm-up, while caches fill; any
+/// later reading, in that game or another, that passes it by more than the allowance is growth. A
+/// bar that rose with the highest reading so far would rise with a leak too, and a base of each
+/// game's own would not see a leak that is slow or spread over games.
 class MemoryWatch {
  public:
   MemoryWatch(int warm_up, std::size_t allowance) : warm_up_(warm_up), allowance_(allowance) {}
@@ -34,19 +37,53 @@ class MemoryWatch {
 /// and jumps by tens of MB with no leak. Otherwise it is the resident size.
 std::size_t memory_in_use();
 
+/// How far above the base a reading may lie. With no leak, over hundreds of games, the resident
+/// size rose by up to 6.6 MB above it, as later games sit a little higher than the first. The heap
+/// in use under the sanitizers keeps within half a megabyte of its level, which the end of the
+/// warm-up reads up to a megabyte low.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr std::size_t memory_allowance = 2 << 20;
+#else
+inline constexpr std::size_t memory_allowance = 10 << 20;
+#endif
+
+/// Takes the live counts at the menu once a round, within one game, and tells growth that lasts
+/// from what a frame happens to hold: a baby's pause between two animations is a timer in the one
+/// frame in which it runs. After the warm-up, counts that pass the highest before are growth when
+/// the next reading passes it too.
+class LiveWatch {
+ public:
+  explicit LiveWatch(int warm_up) : warm_up_(warm_up) {}
+
+  struct Growth {
+    LiveCounts past, to;
+  };
+
+  /// The next round's counts; the highest before and what lasted from the reading before, when
+  /// that passes them.
+  std::optional<Growth> read(const LiveCounts& live);
+
+ private:
+  int warm_up_;
+  int rounds_ = 0;
+  LiveCounts highest_;
+  std::optional<LiveCounts> last_;
+};
+
 /// What is left at the menu once every other scene has gone. A dialog that the last touches left
 /// open there (the parental gate, the more-games panel) is no growth: the back key closes it, or
 /// else asks whether to quit, which is turned down.
 LiveCounts settle_at_menu(Harness& game);
 
 /// Round after round of random play in one game. After each, the back key must lead to the menu,
-/// the run must be clean, and the live counts and memory at the menu must not grow.
+/// the run must be clean, and the live counts and memory at the menu must not grow. The memory is
+/// watched over the whole run, and so is handed in.
 class EnduranceGame {
  public:
   static constexpr int warm_up = 8;
-  static constexpr std::size_t allowance = 20 << 20;
 
-  EnduranceGame(Harness& game, std::uint64_t seed) : game_(game), player_(game, seed) {}
+  EnduranceGame(Harness& game, std::uint64_t seed, MemoryWatch& memory)
+      : game_(game), player_(game, seed), memory_(memory) {}
 
   /// Roams for a while, then checks; what was found wrong, a line each. The harness's record of
   /// events is cleared at the end, so that a long game does not grow it.
@@ -58,13 +95,45 @@ class EnduranceGame {
  private:
   Harness& game_;
   RandomPlayer player_;
+  MemoryWatch& memory_;
   int rounds_ = 0;
   std::size_t errors_seen_ = 0, missing_seen_ = 0;
-  LiveCounts highest_;
-  MemoryWatch memory_{warm_up, allowance};
+  LiveWatch live_{warm_up};
 };
 
 /// As "nodes 41 timers 2 tweens 1 listeners 9".
 std::string describe(const LiveCounts& live);
+
+/// What the endurance tool is asked: `endurance [--target NAME] [HOURS] [SEED]`.
+struct EnduranceOptions {
+  static constexpr Duration round_time = 5min;
+  static constexpr int rounds_a_game = 24;
+  static constexpr Duration game_time = rounds_a_game * round_time;
+
+  double hours = 1;
+  std::uint64_t first_seed = 1;
+  /// The target of every game; without it, the games take the five targets in turn.
+  std::optional<std::string> target;
+
+  /// Nothing for an option that the tool does not take, or a target that the game lacks.
+  static std::optional<EnduranceOptions> parse(std::span<const std::string_view> args);
+
+  int games() const;
+
+  /// The target and the seed of the game with that index, from 0.
+  struct Game {
+    std::string target;
+    std::uint64_t seed;
+
+    bool operator==(const Game&) const = default;
+  };
+  Game game(int index) const;
+};
+
+/// Where in a game a fault was found, and the command that plays that game again by itself, as
+/// "target amazon seed 12807 round 14 at 4200016 ms in menu; again: endurance --target amazon 2
+/// 12807".
+std::string fault_place(std::string_view program, const EnduranceOptions::Game& game, int round,
+                        Duration time, std::string_view scene);
 
 }  // namespace nidrello
