@@ -130,10 +130,10 @@ TEST(Endurance, TheMemoryWatchCatchesSlowLeaksOverTheRunAndNotNoiseOrAWarmUp) {
       {"a later game higher by the noise", high_later, {}},
       {"a rise during the first warm-up alone", warming, {}},
       {"a step that stays", step, rounds_a_game + 13},
-      // About what a kilobyte left at every scene change adds up to. A base of each game's own
+      // Less than what a kilobyte left at every scene change adds up to. A base of each game's own
       // never sees it.
       {"a climb of 2 MB a game, flat within each", games(30, noise_mb, 2), 5 * rounds_a_game},
-      // About what 128 bytes left at every touch add up to.
+      // Less than what 128 bytes left at every touch add up to.
       {"a climb of 0.5 MB a round", games(5, noise_mb, 0, 0.5), 2 * rounds_a_game},
   };
   for (const auto& [what, readings, caught_by] : cases) {
