@@ -1,11 +1,11 @@
 // The random player for hours of game time, in round after round of every target. Each round roams
 // for a while, then the back key must lead to the menu, the run must be clean, and the live counts
 // at the menu must not grow, nor memory over the whole run. It says what it finds, and the command
-// that plays that game again.
+// that plays it again.
 //
 //   endurance [--target NAME] [HOURS] [SEED]
 //
-// Game i plays the seed SEED + i, on the i-th target in turn or on NAME alone.
+// Game i plays the seed SEED + i, on the five targets in turn or on NAME alone.
 
 #include "playtest/endurance.hpp"
 
@@ -16,22 +16,25 @@
 namespace nidrello {
 namespace {
 
-/// One game of many rounds; the number of faults it found.
-int play_game(std::string_view program, const EnduranceOptions::Game& plan, MemoryWatch& memory) {
+/// Game `index` of the run, of many rounds; the number of faults it found.
+int play_game(std::string_view program, const EnduranceOptions& run, int index,
+              MemoryWatch& memory) {
+  const EnduranceOptions::Game plan = run.game(index);
   Harness game{{.target = plan.target, .seed = plan.seed}};
   EnduranceGame endurance{game, plan.seed, memory};
-  const auto where = [&] {
-    return fault_place(program, plan, endurance.rounds(), game.engine().now(), game.scene());
+  const auto report = [&](const Fault& fault) {
+    const FaultPlace place{index, endurance.rounds(), game.engine().now(), game.scene()};
+    std::cout << fault_line(program, run, fault, place) << std::endl;
   };
   if (!game.start()) {
-    std::cout << "FAULT no start: " << where() << std::endl;
+    report({"no start"});
     return 1;
   }
   int faults = 0;
   while (endurance.rounds() < EnduranceOptions::rounds_a_game) {
-    for (const std::string& fault : endurance.round(EnduranceOptions::round_time)) {
+    for (const Fault& fault : endurance.round(EnduranceOptions::round_time)) {
       ++faults;
-      std::cout << "FAULT " << fault << ": " << where() << std::endl;
+      report(fault);
     }
   }
   std::cout << fmt::format("game of {} seed {}: {} faults, {} at the menu, {} MB", plan.target,
@@ -46,15 +49,15 @@ int play_game(std::string_view program, const EnduranceOptions::Game& plan, Memo
 int main(int argc, char** argv) {
   using namespace nidrello;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const std::optional<EnduranceOptions> options = EnduranceOptions::parse(args);
-  if (!options) {
+  const std::optional<EnduranceOptions> run = EnduranceOptions::parse(args);
+  if (!run) {
     std::cerr << "usage: endurance [--target NAME] [HOURS] [SEED]" << std::endl;
     return 2;
   }
   MemoryWatch memory{EnduranceGame::warm_up, memory_allowance};
-  const int games = options->games();
+  const int games = run->games();
   int faults = 0;
-  for (int i = 0; i < games; ++i) faults += play_game(argv[0], options->game(i), memory);
+  for (int i = 0; i < games; ++i) faults += play_game(argv[0], *run, i, memory);
   std::cout << fmt::format("{} games, {:.1f} hours of game time, {} faults", games,
                            games * (EnduranceOptions::game_time / 1.0h), faults)
             << std::endl;

@@ -76,7 +76,7 @@ TEST(Endurance, ARoundClearsTheRecordOfWhatTheGameDid) {
   ASSERT_TRUE(game.start());
   MemoryWatch memory{EnduranceGame::warm_up, memory_allowance};
   EnduranceGame endurance{game, 3, memory};
-  EXPECT_EQ(endurance.round(30s), std::vector<std::string>{});
+  for (const Fault& fault : endurance.round(30s)) ADD_FAILURE() << fault.what;
   EXPECT_EQ(game.events, std::vector<RecordedEvent>{});
   expect_clean(game);
 }
@@ -242,26 +242,42 @@ TEST(Endurance, TheToolsOptions) {
   }
 }
 
-// The fault line names the game and its moment, and the command that plays that game alone; it
-// plays the very game that the run played.
-TEST(Endurance, AFaultSaysTheCommandThatPlaysItsGameAgain) {
+/// The options of the command that a fault line ends with.
+std::optional<EnduranceOptions> options_again(const std::string& line) {
+  const std::string again = "; again: endurance ";
+  const std::size_t at = line.find(again);
+  if (at == std::string::npos) return std::nullopt;
+  const std::string command = line.substr(at + again.size());
+  std::vector<std::string_view> args;
+  for (const auto word : std::views::split(command, ' '))
+    args.emplace_back(word.begin(), word.end());
+  return EnduranceOptions::parse(args);
+}
+
+// A fault line names the game and its moment, and the command that plays that game alone, or for a
+// fault of the run, the run up to that game; the game alone is the very game that the run played.
+TEST(Endurance, AFaultSaysTheCommandThatPlaysItAgain) {
   const std::vector<std::string_view> run_args{"16", "12800"};
   const EnduranceOptions run = EnduranceOptions::parse(run_args).value();
-  const EnduranceOptions::Game eighth = run.game(7);
-  const std::string place = fault_place("endurance", eighth, 14, 4200016.9ms, "menu");
-  const std::string again = "; again: endurance ";
-  EXPECT_EQ(place.substr(0, place.find(again)),
-            "target amazon seed 12807 round 14 at 4200016 ms in menu");
-  ASSERT_NE(place.find(again), std::string::npos) << place;
+  const std::string line =
+      fault_line("endurance", run, {"error: lost"}, {7, 14, 4200016.9ms, "menu"});
+  EXPECT_EQ(line,
+            "FAULT error: lost: target amazon seed 12807 round 14 at 4200016 ms in menu; again: "
+            "endurance --target amazon 2 12807");
+  const std::optional<EnduranceOptions> alone = options_again(line);
+  ASSERT_TRUE(alone) << line;
+  EXPECT_EQ(alone->games(), 1);
+  EXPECT_EQ(alone->game(0), run.game(7));
 
-  const std::string command = place.substr(place.find(again) + again.size());
-  std::vector<std::string_view> replay_args;
-  for (const auto word : std::views::split(command, ' '))
-    replay_args.emplace_back(word.begin(), word.end());
-  const std::optional<EnduranceOptions> replay = EnduranceOptions::parse(replay_args);
-  ASSERT_TRUE(replay) << place;
-  EXPECT_EQ(replay->games(), 1);
-  EXPECT_EQ(replay->game(0), eighth);
+  const std::vector<std::string_view> one_target_args{"--target", "play", "20", "5"};
+  for (const EnduranceOptions& whole : {run, EnduranceOptions::parse(one_target_args).value()}) {
+    const std::string memory =
+        fault_line("endurance", whole, {"memory grew", true}, {3, 9, 1s, "menu"});
+    const std::optional<EnduranceOptions> again = options_again(memory);
+    ASSERT_TRUE(again) << memory;
+    EXPECT_EQ(again->games(), 4) << memory;
+    for (int game = 0; game < 4; ++game) EXPECT_EQ(again->game(game), whole.game(game)) << memory;
+  }
 
   const auto play = [](const EnduranceOptions::Game& plan) {
     Harness game{{.target = plan.target, .seed = plan.seed}};
@@ -270,14 +286,13 @@ TEST(Endurance, AFaultSaysTheCommandThatPlaysItsGameAgain) {
     game.start();
     std::vector<std::string> seen;
     for (int round = 0; round < 3; ++round) {
-      const std::vector<std::string> faults = endurance.round(10s);
-      seen.insert(seen.end(), faults.begin(), faults.end());
+      for (const Fault& fault : endurance.round(10s)) seen.push_back(fault.what);
       seen.push_back(fmt::format("{} {} {}", game.scene(), describe(game.engine().live()),
                                  game.engine().now() / 1ms));
     }
     return seen;
   };
-  EXPECT_EQ(play(replay->game(0)), play(eighth));
+  EXPECT_EQ(play(alone->game(0)), play(run.game(7)));
 }
 
 // The watch reads bytes that the game holds: a block it fills shows in full.

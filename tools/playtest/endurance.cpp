@@ -82,30 +82,31 @@ std::optional<LiveWatch::Growth> LiveWatch::read(const LiveCounts& live) {
   return Growth{past, lasting};
 }
 
-std::vector<std::string> EnduranceGame::round(Duration time) {
+std::vector<Fault> EnduranceGame::round(Duration time) {
   ++rounds_;
-  std::vector<std::string> faults;
+  std::vector<Fault> faults;
   player_.roam(time);
   if (!player_.back_to_menu()) {
-    faults.push_back("back key does not lead to the menu from " + game_.scene());
+    faults.push_back({"back key does not lead to the menu from " + game_.scene()});
     game_.go_to(scene_names::menu);
     game_.wait(1s);
   }
   for (; errors_seen_ < game_.errors().size(); ++errors_seen_) {
-    faults.push_back("error: " + game_.errors()[errors_seen_]);
+    faults.push_back({"error: " + game_.errors()[errors_seen_]});
   }
   for (; missing_seen_ < game_.missing().size(); ++missing_seen_) {
-    faults.push_back("missing: " + game_.missing()[missing_seen_]);
+    faults.push_back({"missing: " + game_.missing()[missing_seen_]});
   }
   if (const std::optional<LiveWatch::Growth> growth = live_.read(settle_at_menu(game_))) {
-    faults.push_back(fmt::format("live counts grew past {} to {}", describe(growth->past),
-                                 describe(growth->to)));
+    faults.push_back({fmt::format("live counts grew past {} to {}", describe(growth->past),
+                                  describe(growth->to))});
   }
   const std::size_t memory = memory_in_use();
   if (const std::optional<std::size_t> growth = memory_.read(memory)) {
     const auto mb = [](std::size_t bytes) { return bytes / double(1 << 20); };
-    faults.push_back(fmt::format("memory grew by {:.1f} MB, from {:.1f} MB to {:.1f} MB",
-                                 mb(*growth), mb(*memory_.base()), mb(memory)));
+    faults.push_back({fmt::format("memory grew by {:.1f} MB, from {:.1f} MB to {:.1f} MB",
+                                  mb(*growth), mb(*memory_.base()), mb(memory)),
+                      true});
   }
   // Nothing above reads it, and over a game of many hours it would hold hundreds of thousands.
   game_.events.clear();
@@ -142,12 +143,19 @@ EnduranceOptions::Game EnduranceOptions::game(int index) const {
   return {target.value_or(std::string{targets[index % std::size(targets)]}), first_seed + index};
 }
 
-std::string fault_place(std::string_view program, const EnduranceOptions::Game& game, int round,
-                        Duration time, std::string_view scene) {
-  const auto ms = std::chrono::floor<std::chrono::milliseconds>(time).count();
-  return fmt::format("target {} seed {} round {} at {} ms in {}; again: {} --target {} {} {}",
-                     game.target, game.seed, round, ms, scene, program, game.target,
-                     EnduranceOptions::game_time / 1.0h, game.seed);
+std::string fault_line(std::string_view program, const EnduranceOptions& run, const Fault& fault,
+                       const FaultPlace& place) {
+  const EnduranceOptions::Game game = run.game(place.game);
+  const auto ms = std::chrono::floor<std::chrono::milliseconds>(place.time).count();
+  std::string line =
+      fmt::format("FAULT {}: target {} seed {} round {} at {} ms in {}; again: {}", fault.what,
+                  game.target, game.seed, place.round, ms, place.scene, program);
+  const double game_hours = EnduranceOptions::game_time / 1.0h;
+  if (!fault.of_the_run) {
+    return line + fmt::format(" --target {} {} {}", game.target, game_hours, game.seed);
+  }
+  if (run.target) line += " --target " + *run.target;
+  return line + fmt::format(" {} {}", (place.game + 1) * game_hours, run.first_seed);
 }
 
 }  // namespace nidrello

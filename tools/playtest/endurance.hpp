@@ -75,6 +75,15 @@ class LiveWatch {
 /// else asks whether to quit, which is turned down.
 LiveCounts settle_at_menu(Harness& game);
 
+/// What was found wrong.
+struct Fault {
+  std::string what;
+  /// Seen by watching over the whole run, so that its game played alone need not show it.
+  bool of_the_run = false;
+
+  bool operator==(const Fault&) const = default;
+};
+
 /// Round after round of random play in one game. After each, the back key must lead to the menu,
 /// the run must be clean, and the live counts and memory at the menu must not grow. The memory is
 /// watched over the whole run, and so is handed in.
@@ -85,9 +94,9 @@ class EnduranceGame {
   EnduranceGame(Harness& game, std::uint64_t seed, MemoryWatch& memory)
       : game_(game), player_(game, seed), memory_(memory) {}
 
-  /// Roams for a while, then checks; what was found wrong, a line each. The harness's record of
-  /// events is cleared at the end, so that a long game does not grow it.
-  std::vector<std::string> round(Duration time);
+  /// Roams for a while, then checks; what was found wrong. The harness's record of events is
+  /// cleared at the end, so that a long game does not grow it.
+  std::vector<Fault> round(Duration time);
 
   /// Those played so far.
   int rounds() const { return rounds_; }
@@ -130,10 +139,18 @@ struct EnduranceOptions {
   Game game(int index) const;
 };
 
-/// Where in a game a fault was found, and the command that plays that game again by itself, as
-/// "target amazon seed 12807 round 14 at 4200016 ms in menu; again: endurance --target amazon 2
-/// 12807".
-std::string fault_place(std::string_view program, const EnduranceOptions::Game& game, int round,
-                        Duration time, std::string_view scene);
+/// Where in a run a fault was found.
+struct FaultPlace {
+  int game = 0;  ///< From 0.
+  int round = 0;
+  Duration time{};
+  std::string scene;
+};
+
+/// The line that reports a fault, and the command that plays it again: its game alone, or for a
+/// fault of the run, the run up to that game. As "FAULT error: ...: target amazon seed 12807 round
+/// 14 at 4200016 ms in menu; again: endurance --target amazon 2 12807".
+std::string fault_line(std::string_view program, const EnduranceOptions& run, const Fault& fault,
+                       const FaultPlace& place);
 
 }  // namespace nidrello
