@@ -81,10 +81,10 @@ TEST(Endurance, ARoundClearsTheRecordOfWhatTheGameDid) {
   expect_clean(game);
 }
 
-// How far apart readings lay over hundreds of games with no leak, the first game's base among them:
-// the heap in use under the sanitizers, the resident size otherwise.
+// How far apart readings lay over many games with no leak, the first game's base among them: the
+// heap in use under the sanitizers, the resident size otherwise.
 #ifdef __SANITIZE_ADDRESS__
-constexpr double noise_mb = 1.2;
+constexpr double noise_mb = 1.3;
 #else
 constexpr double noise_mb = 6.6;
 #endif

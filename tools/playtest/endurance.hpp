@@ -38,11 +38,11 @@ class MemoryWatch {
 std::size_t memory_in_use();
 
 /// How far above the base a reading may lie. With no leak, over hundreds of games, the resident
-/// size rose by up to 6.6 MB above it, as later games sit a little higher than the first. The heap
-/// in use under the sanitizers keeps within half a megabyte of its level, which the end of the
-/// warm-up reads up to a megabyte low.
+/// size rose by up to 6.6 MB above it, as later games sit a little higher than the first; over
+/// tens under the sanitizers, the heap in use by up to 1.3 MB, as a game's caches go on filling
+/// after the warm-up.
 #ifdef __SANITIZE_ADDRESS__
-inline constexpr std::size_t memory_allowance = 2 << 20;
+inline constexpr std::size_t memory_allowance = 5 << 19;
 #else
 inline constexpr std::size_t memory_allowance = 10 << 20;
 #endif
