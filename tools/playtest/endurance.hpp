@@ -39,8 +39,8 @@ std::size_t memory_in_use();
 
 /// How far above the base a reading may lie. With no leak, over hundreds of games, the resident
 /// size rose by up to 6.6 MB above it, as later games sit a little higher than the first; over
-/// tens under the sanitizers, the heap in use by up to 1.3 MB, as a game's caches go on filling
-/// after the warm-up.
+/// some twenty under the sanitizers, the heap in use by up to 1.3 MB, as a game's caches go on
+/// filling after the warm-up.
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr std::size_t memory_allowance = 5 << 19;
 #else
@@ -80,8 +80,6 @@ struct Fault {
   std::string what;
   /// Seen by watching over the whole run, so that its game played alone need not show it.
   bool of_the_run = false;
-
-  bool operator==(const Fault&) const = default;
 };
 
 /// Round after round of random play in one game. After each, the back key must lead to the menu,
