@@ -376,7 +376,7 @@ double decode_ms(const TemporaryFolder& folder, const std::string& bytes) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     best = std::min(best, time_of([&] {
-                      if (picture_file::decode(path, *size).pixels.empty()) {
+                      if (picture_file::decode(path, *size).bitmap.pixels.empty()) {
                         throw std::runtime_error{"a picture does not decode"};
                       }
                     }));

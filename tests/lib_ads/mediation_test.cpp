@@ -336,6 +336,37 @@ TEST_F(Mediation, AHouseFileDamagedOrTooLargeOnDiskIsFetchedAgain) {
   }
 }
 
+TEST_F(Mediation, AHousePictureThatPassesTheChecksButNotItsDecoderGoesOnceShownAndComesAgain) {
+  serve_pictures();
+  const Folder& files = documents.engine().documents();
+  ASSERT_TRUE(files.make_directory("xpcache/"));
+  ASSERT_TRUE(files.write("xpcache/art-hd.png", png_without_its_palette(64, 64)));
+  server.answer(
+      settings_path,
+      {settings_with({hook("chartboost", "interstitial", 1, {{"tid", "42"}, {"s", 1}})})});
+  launch().wait(26s);
+  EXPECT_THAT(house_failures, IsEmpty());
+  EXPECT_THAT(server.targets("/p/art-hd.png"), IsEmpty());
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(1100ms);
+  ASSERT_TRUE(game->find_picture("art.png"));
+  EXPECT_TRUE(files.exists("xpcache/art-hd.png"));
+  game->engine().capture();
+  EXPECT_FALSE(files.exists("xpcache/art-hd.png"));
+  EXPECT_THAT(game->log(), Contains("picture refused by its decoder, removed: xpcache/art-hd.png"));
+
+  // Once the ad has closed, the creative loads again.
+  game->back();
+  EXPECT_FALSE(game->find_picture("art.png"));
+  game->wait(30s);
+  EXPECT_THAT(house_failures, IsEmpty());
+  EXPECT_THAT(server.targets("/p/art-hd.png"), testing::SizeIs(1));
+  EXPECT_TRUE(files.read("xpcache/art-hd.png") ==
+              documents.engine().resources().read("images/mg_doctor/bg_1-hd.png"));
+  EXPECT_THAT(server.targets("/tovaki_xp.php"), Contains(HasSubstr("&cn=loaded")).Times(2));
+  expect_clean(*game);
+}
+
 TEST_F(Mediation, ACreativesPicturesKeepToTheirPixelsTogetherCachedOrDownloaded) {
   // Five pictures of 2048 x 2048: two cached, three to download, the last of them one too many.
   const std::string square = plain_png(2048, 2048);

@@ -17,10 +17,12 @@ constexpr std::array<std::uint8_t, 4> plain{255, 255, 255, 255}, blue{0, 0, 255,
 struct Canvas {
   explicit Canvas(Vec2 surface_size = view.size()) : surface{surface_size} {}
 
-  std::shared_ptr<Texture> load(const std::string& bytes) {
+  std::shared_ptr<Texture> load(const std::string& bytes, int* refusals = nullptr) {
     const std::string path = folder.path() + "/" + std::to_string(++files);
     std::ofstream{path, std::ios::binary} << bytes;
-    return graphics->load_picture(path, 0);
+    return graphics->load_picture(path, 0, [refusals] {
+      if (refusals != nullptr) ++*refusals;
+    });
   }
 
   void quad(std::array<Vec2, 4> corners, Texture* texture, std::array<std::uint8_t, 4> color) {
@@ -177,6 +179,44 @@ TEST(GlGraphics, RefusesAPngWhoseTextsAndProfilesInflateFarBeyondTheirBytes) {
     EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(64, 64));
     EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
   }
+}
+
+TEST(GlGraphics, SaysOnceWhenTheDecoderRefusesWhatPassedTheChecks) {
+  Canvas canvas;
+  const std::string png = canvas.graphics->encode_png(quarters);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int refusals;
+  } cases[] = {
+      {"a whole picture", png, 0},
+      {"a JPEG whose frame names a table that none defines", jpeg_without_its_table(16, 16), 1},
+      {"a palette PNG without its palette", png_without_its_palette(16, 16), 1},
+  };
+  for (const auto& [what, bytes, refusals] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(canvas.graphics->is_whole_picture(bytes));
+    int drawn = 0, masked = 0;
+    const auto texture = canvas.load(bytes, &drawn);
+    ASSERT_TRUE(texture);
+    canvas.frame = {view};
+    canvas.fill(texture.get());
+    canvas.at(10, 10);
+    canvas.at(10, 10);
+    EXPECT_EQ(drawn, refusals);
+    canvas.load(bytes, &masked)->coverage({0.5F, 0.5F});
+    EXPECT_EQ(masked, refusals);
+  }
+
+  // A file that has changed since is not the decoder's to judge.
+  int refusals = 0;
+  const auto replaced = canvas.load(png, &refusals);
+  std::ofstream{canvas.folder.path() + "/" + std::to_string(canvas.files), std::ios::binary}
+      << png_without_its_palette(32, 32);
+  canvas.frame = {view};
+  canvas.fill(replaced.get());
+  canvas.at(10, 10);
+  EXPECT_EQ(refusals, 0);
 }
 
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves

@@ -77,7 +77,7 @@ TEST_F(Protocol, LookListsWhatShowsAndShotDrawsIt) {
 
   const std::string file = game.documents_path() + "/a shot.png";
   EXPECT_FALSE(send("shot " + file).contains("refused"));
-  EXPECT_EQ(engine.graphics().load_picture(file, 0)->size(), Vec2(1136, 640));
+  EXPECT_EQ(engine.graphics().load_picture(file, 0, {})->size(), Vec2(1136, 640));
 }
 
 TEST_F(Protocol, AlertsAreAnsweredAndEventsReportedOnce) {

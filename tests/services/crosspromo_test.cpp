@@ -17,6 +17,7 @@
 namespace nidrello {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -180,6 +181,31 @@ TEST_F(CrosspromoTest, AnIconDamagedOrTooLargeOnDiskIsFetchedAgain) {
     launch(1h);
     open_panel();
     EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), ++fetched);
+    EXPECT_TRUE(documents.read("one.png") == a_picture());
+    EXPECT_EQ(count("one.png"), 1u);
+  }
+}
+
+TEST_F(CrosspromoTest, AnIconThatPassesTheChecksButNotItsDecoderGoesOnceDrawnAndComesAgain) {
+  serve({"one.png"});
+  launch();
+  open_panel();
+  std::chrono::hours later{0};
+  for (const std::string& bad :
+       {jpeg_without_its_table(96, 130), png_without_its_palette(96, 130)}) {
+    documents.write("one.png", bad);
+    launch(++later);
+    open_panel();
+    const std::size_t fetched = server.targets("/new_icons/hd/one.png").size();
+    ASSERT_EQ(count("one.png"), 1u);
+    EXPECT_TRUE(documents.exists("one.png"));
+    game->engine().capture();
+    EXPECT_FALSE(documents.exists("one.png"));
+    EXPECT_THAT(game->log(), Contains("picture refused by its decoder, removed: one.png"));
+
+    launch(++later);
+    open_panel();
+    EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), fetched + 1);
     EXPECT_TRUE(documents.read("one.png") == a_picture());
     EXPECT_EQ(count("one.png"), 1u);
   }

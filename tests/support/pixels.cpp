@@ -50,12 +50,12 @@ std::string png_chunk(std::string_view type, std::string_view data) {
   return big_endian(data.size(), 4) + std::string{type} + std::string{data} + big_endian(crc, 4);
 }
 
-}  // namespace
-
-std::string plain_png(int width, int height) {
-  const std::string header =
-      big_endian(width, 4) + big_endian(height, 4) + std::string{"\1\0\0\0\0", 5};
-  const std::string row(1 + (width + 7) / 8, '\0');
+/// A PNG of rows of zeros, each with its filter byte, in one zlib stream.
+std::string png_of_zeros(int width, int height, std::string_view depth_and_colour) {
+  const std::string header = big_endian(width, 4) + big_endian(height, 4) +
+                             std::string{depth_and_colour} + std::string{"\0\0\0", 3};
+  const int bits = static_cast<unsigned char>(depth_and_colour[0]);
+  const std::string row(1 + (width * bits + 7) / 8, '\0');
   z_stream stream{};
   deflateInit(&stream, Z_BEST_COMPRESSION);
   std::string data;
@@ -73,6 +73,16 @@ std::string plain_png(int width, int height) {
   deflateEnd(&stream);
   return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", header) + png_chunk("IDAT", data) +
          png_chunk("IEND", "");
+}
+
+}  // namespace
+
+std::string plain_png(int width, int height) {
+  return png_of_zeros(width, height, {"\1\0", 2});
+}
+
+std::string png_without_its_palette(int width, int height) {
+  return png_of_zeros(width, height, "\x08\x03");
 }
 
 namespace {
@@ -130,6 +140,11 @@ std::string plain_jpeg(int width, int height) {
   return "\xff\xd8" + jpeg_quantities() + jpeg_frame('\xc0', width, height) + jpeg_one_code('\0') +
          jpeg_one_code('\x10') + jpeg_segment('\xda', std::string{"\x01\x01\x00\x00\x3f\x00", 6}) +
          scan + "\xff\xd9";
+}
+
+std::string jpeg_without_its_table(int width, int height) {
+  const std::string plain = plain_jpeg(width, height);
+  return std::string{plain}.erase(2, jpeg_quantities().size());
 }
 
 std::string jpeg_smuggling_svg(int svg_side) {

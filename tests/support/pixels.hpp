@@ -22,6 +22,12 @@ std::string damaged_png(std::string bytes);
 std::string plain_png(int width, int height);
 std::string plain_jpeg(int width, int height);
 
+/// Whole pictures, as far as can be told without decoding them, that their decoders refuse once
+/// they begin: a JPEG whose frame names a quantization table that none defines, and a palette PNG
+/// without its palette.
+std::string jpeg_without_its_table(int width, int height);
+std::string png_without_its_palette(int width, int height);
+
 /// JPEG files that other readers than the JPEG decoder would take for something else. Each is small
 /// in bytes; `svg_side` is the size of the red square that an SVG reader would draw.
 /// - A second start of image whose "segment" is SVG text, then a plain 16 x 16 JPEG.

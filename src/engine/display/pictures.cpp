@@ -37,9 +37,11 @@ Picture Pictures::load(const PictureFile& file, float blur) {
 
 Picture Pictures::read(const PictureFile& file, float blur) const {
   const auto read_at = [&](float density) -> Picture {
-    const auto path =
-        engine_.folder(file.directory).path_of(density > 1 ? hd_name(file.name) : file.name);
-    auto texture = path ? engine_.graphics().load_picture(*path, blur * density) : nullptr;
+    const std::string name = density > 1 ? hd_name(file.name) : file.name;
+    const auto path = engine_.folder(file.directory).path_of(name);
+    auto texture =
+        path ? engine_.graphics().load_picture(*path, blur * density, refusal(file.directory, name))
+             : nullptr;
     if (!texture) return {};
     const Vec2 size = texture->size() / density;
     return {std::move(texture), size};
@@ -50,6 +52,17 @@ Picture Pictures::read(const PictureFile& file, float blur) const {
   if (!picture.texture) picture = read_at(hd ? 1 : 2);
   if (!picture.texture) engine_.report_missing(file.name);
   return picture;
+}
+
+// A document came from outside, and whatever checks it passed, its decoder refuses it. Gone, it is
+// fetched again; kept, it would be drawn blank at every start. What ships with the game stays.
+std::function<void()> Pictures::refusal(Directory directory, const std::string& name) const {
+  if (directory != Directory::documents) return {};
+  return [&engine = engine_, name] {
+    // Said once, though several textures of the file may find it refused.
+    if (engine.documents().remove(name))
+      engine.log("picture refused by its decoder, removed: " + name);
+  };
 }
 
 void Pictures::trim() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +34,8 @@ class Pictures {
  public:
   explicit Pictures(Engine& engine) : engine_(engine) {}
 
-  /// A missing picture is reported to the engine. `blur` is in content units.
+  /// A missing picture is reported to the engine. `blur` is in content units. A document that its
+  /// decoder refuses is removed once it has been drawn, so that whatever keeps it fetches it again.
   Picture load(const PictureFile& file, float blur = 0);
 
   void trim();
@@ -45,6 +47,7 @@ class Pictures {
   };
 
   Picture read(const PictureFile& file, float blur) const;
+  std::function<void()> refusal(Directory directory, const std::string& name) const;
 
   Engine& engine_;
   std::map<std::string, Entry, std::less<>> cache_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,8 +89,11 @@ class Graphics {
   virtual ~Graphics() = default;
 
   /// None when the file is absent, no picture or absurdly large. `blur` is the Gaussian's reach in
-  /// the picture's pixels.
-  virtual std::shared_ptr<Texture> load_picture(const std::string& path, float blur) = 0;
+  /// the picture's pixels. `on_refused`, when given, is called once on the game's thread, after a
+  /// draw or a mask has found that the file's decoder refuses it, or gives another size than its
+  /// header; not for a file that has changed since, nor for one too large for this device to draw.
+  virtual std::shared_ptr<Texture> load_picture(const std::string& path, float blur,
+                                                std::function<void()> on_refused) = 0;
 
   /// In pixels, from the header alone however large it says. None when the bytes begin no picture.
   virtual std::optional<Vec2> picture_size(std::string_view bytes) = 0;

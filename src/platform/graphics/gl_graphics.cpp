@@ -16,15 +16,19 @@ class GlGraphics final : public Graphics {
   GlGraphics(GlSurface& surface, Vec2 screen_pixels)
       : surface_{surface}, screen_pixels_{screen_pixels} {}
 
-  std::shared_ptr<Texture> load_picture(const std::string& path, float blur) override {
+  std::shared_ptr<Texture> load_picture(const std::string& path, float blur,
+                                        std::function<void()> on_refused) override {
     const std::optional<Vec2> size = picture_file::read_size(path);
     if (!size) return nullptr;
-    return std::make_shared<GlTexture>(ledger_, *size, [path, blur, size = *size] {
-      Bitmap bitmap = picture_file::decode(path, size);
-      pixels::premultiply(bitmap);
-      pixels::blur(bitmap, blur);
-      return bitmap;
-    });
+    return std::make_shared<GlTexture>(
+        ledger_, *size,
+        [path, blur, size = *size] {
+          picture_file::Decoded decoded = picture_file::decode(path, size);
+          pixels::premultiply(decoded.bitmap);
+          pixels::blur(decoded.bitmap, blur);
+          return decoded;
+        },
+        std::move(on_refused));
   }
 
   std::optional<Vec2> picture_size(std::string_view bytes) override {
@@ -42,8 +46,8 @@ class GlGraphics final : public Graphics {
     Bitmap bitmap = fonts_.render(font_path, size, line);
     if (bitmap.pixels.empty()) return nullptr;
     const Vec2 extent{bitmap.width, bitmap.height};
-    return std::make_shared<GlTexture>(ledger_, extent,
-                                       [bitmap = std::move(bitmap)] { return bitmap; });
+    return std::make_shared<GlTexture>(
+        ledger_, extent, [bitmap = std::move(bitmap)] { return picture_file::Decoded{bitmap}; });
   }
 
   void present(const DrawList& frame) override {

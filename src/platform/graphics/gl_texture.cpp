@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
@@ -12,8 +13,12 @@
 
 namespace nidrello {
 
-GlTexture::GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source)
-    : ledger_{std::move(ledger)}, size_{size}, source_{std::move(source)} {
+GlTexture::GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source,
+                     std::function<void()> on_refused)
+    : ledger_{std::move(ledger)},
+      size_{size},
+      source_{std::move(source)},
+      on_refused_{std::move(on_refused)} {
   ledger_->bytes += bytes();
 }
 
@@ -25,7 +30,8 @@ GlTexture::~GlTexture() {
 float GlTexture::coverage(Vec2 uv) {
   if (!Rect{0, 0, 1, 1}.touches(uv)) return 0;
   if (!coverage_) {
-    const Bitmap bitmap = source_();
+    const picture_file::Decoded decoded = source_();
+    const Bitmap& bitmap = bitmap_of(decoded);
     coverage_ = {bitmap.width, bitmap.height, pixels::brightness(bitmap)};
   }
   const auto& [width, height, values] = *coverage_;
@@ -41,14 +47,14 @@ void GlTexture::upload(std::span<GlTexture* const> textures) {
   GLint longest_side = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest_side);
 
-  std::vector<std::packaged_task<Bitmap()>> decodings;
-  std::vector<std::future<Bitmap>> bitmaps;
+  std::vector<std::packaged_task<picture_file::Decoded()>> decodings;
+  std::vector<std::future<picture_file::Decoded>> bitmaps;
   for (GlTexture* texture : textures) {
     decodings.emplace_back([texture, format] {
-      Bitmap bitmap = texture->source_();
-      texture->opaque_ = pixels::is_opaque(bitmap);
-      if (format != GL_RGBA) pixels::swap_red_and_blue(bitmap);
-      return bitmap;
+      picture_file::Decoded decoded = texture->source_();
+      texture->opaque_ = pixels::is_opaque(decoded.bitmap);
+      if (format != GL_RGBA) pixels::swap_red_and_blue(decoded.bitmap);
+      return decoded;
     });
     bitmaps.push_back(decodings.back().get_future());
   }
@@ -70,11 +76,21 @@ void GlTexture::upload(std::span<GlTexture* const> textures) {
   decode();
 
   for (std::size_t i = 0; i < textures.size(); ++i) {
-    const Bitmap bitmap = bitmaps[i].get();
+    const picture_file::Decoded decoded = bitmaps[i].get();
+    const Bitmap& bitmap = textures[i]->bitmap_of(decoded);
     textures[i]->uploaded_ = true;
     if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > longest_side) continue;
     textures[i]->name_ = make_gl_texture(bitmap.width, bitmap.height, format, bitmap.pixels.data());
   }
+}
+
+// Here and not in the source, which may run on another thread. A picture too large for the GPU is
+// not refused: it may suit another device.
+const Bitmap& GlTexture::bitmap_of(const picture_file::Decoded& decoded) {
+  if (decoded.refused) {
+    if (const auto on_refused = std::exchange(on_refused_, {})) on_refused();
+  }
+  return decoded.bitmap;
 }
 
 GLenum preferred_texture_format() {

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/ports/graphics.hpp"
+#include "platform/graphics/picture_file.hpp"
 
 namespace nidrello {
 
@@ -21,9 +22,12 @@ struct TextureLedger {
 class GlTexture final : public Texture {
  public:
   /// Gives premultiplied pixels, or none. It is called on any thread, and perhaps more than once.
-  using Source = std::function<Bitmap()>;
+  using Source = std::function<picture_file::Decoded()>;
 
-  GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source);
+  /// `on_refused` is called once, on the drawing thread, when the source says that its file is
+  /// refused.
+  GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source,
+            std::function<void()> on_refused = {});
   ~GlTexture() override;
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -48,10 +52,12 @@ class GlTexture final : public Texture {
   };
 
   std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * 4; }
+  const Bitmap& bitmap_of(const picture_file::Decoded& decoded);
 
   std::shared_ptr<TextureLedger> ledger_;
   Vec2 size_;
   Source source_;
+  std::function<void()> on_refused_;
   std::optional<Coverage> coverage_;
   GLuint name_ = 0;
   bool uploaded_ = false;

@@ -270,11 +270,11 @@ bool is_whole(std::string_view bytes) {
   return is_whole_png(bytes) || is_whole_jpeg(bytes);
 }
 
-Bitmap decode(const std::string& path, Vec2 size) {
+Decoded decode(const std::string& path, Vec2 size) {
   const File file{std::fopen(path.c_str(), "rb")};
   if (!file) return {};
   // A download may have replaced the file since its size was read. The header read here is of the
-  // very file that is decoded.
+  // very file that is decoded, and a file that has changed is not this decoder's to judge.
   const std::optional<Header> header = read_header(file.get());
   if (!header || header->size != size) return {};
   start_codecs();
@@ -284,11 +284,12 @@ Bitmap decode(const std::string& path, Vec2 size) {
   SDL_Surface* const surface =
       header->format == Format::png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
-  Bitmap bitmap = take_surface(surface);
-  if (bitmap.width != static_cast<int>(size.x) || bitmap.height != static_cast<int>(size.y)) {
-    return {};
+  if (surface == nullptr || surface->w != static_cast<int>(size.x) ||
+      surface->h != static_cast<int>(size.y)) {
+    SDL_FreeSurface(surface);
+    return {.refused = true};
   }
-  return bitmap;
+  return {take_surface(surface)};
 }
 
 std::string encode_png(const Bitmap& bitmap) {

@@ -22,9 +22,16 @@ std::optional<Vec2> header_size(std::string_view bytes);
 /// scans than encoders write.
 bool is_whole(std::string_view bytes);
 
-/// Decoded by the format that its signature names. Empty when the file is damaged or holds a
+struct Decoded {
+  Bitmap bitmap;
+  /// The file is there as it was read before, and its decoder refuses it or gives it at another
+  /// size than its header.
+  bool refused = false;
+};
+
+/// Decoded by the format that its signature names. Empty when the file is gone, damaged or holds a
 /// picture of another size than `size`, the one read before. Any thread may call it.
-Bitmap decode(const std::string& path, Vec2 size);
+Decoded decode(const std::string& path, Vec2 size);
 
 std::string encode_png(const Bitmap& bitmap);
 std::string encode_jpeg(const Bitmap& bitmap);
