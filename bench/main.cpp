@@ -327,10 +327,33 @@ std::string with_texts(std::string png, std::size_t size) {
   return png.insert(signature_and_header, chunks);
 }
 
-/// A progressive JPEG of 32 scans, the most that the checks allow: the usual progression, whose
-/// last scan, the final bit of the brightness, comes again until there are 32. The decoder warns
-/// of it and takes each of them.
-std::string progressive_jpeg(const Bitmap& bitmap) {
+/// Where each scan of a JPEG ends, and so where the tables of the next one begin. Within a scan's
+/// data every 0xff is followed by a zero or a restart.
+std::vector<std::size_t> scan_ends(const std::string& jpeg) {
+  std::vector<std::size_t> ends;
+  const auto byte = [&jpeg](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
+  for (std::size_t at = 2; at + 4 <= jpeg.size() && byte(at + 1) != 0xd9;) {
+    const bool scan = byte(at + 1) == 0xda;
+    at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    if (!scan) continue;
+    while (byte(at) != 0xff || byte(at + 1) == 0 || (byte(at + 1) & 0xf8) == 0xd0) ++at;
+    ends.push_back(at);
+  }
+  return ends;
+}
+
+/// How libjpeg writes a costly progressive JPEG: as YCbCr or as four components, by its usual
+/// scans or by these, of which the last `repeated` come again `times` times.
+struct Progression {
+  bool four_components = false;
+  std::vector<jpeg_scan_info> scans;
+  int repeated = 1, times = 1;
+};
+
+/// The bitmap as a progressive JPEG whose last scans come again, with their tables, until each
+/// block is decoded 6 times, the most that the checks allow. The decoder warns of the scans that
+/// come again and takes each of them.
+std::string progressive_jpeg(const Bitmap& bitmap, const Progression& progression) {
   jpeg_compress_struct compressor{};
   jpeg_error_mgr errors{};
   compressor.err = jpeg_std_error(&errors);
@@ -341,11 +364,15 @@ std::string progressive_jpeg(const Bitmap& bitmap) {
   compressor.image_width = static_cast<JDIMENSION>(bitmap.width);
   compressor.image_height = static_cast<JDIMENSION>(bitmap.height);
   compressor.input_components = 4;
-  compressor.in_color_space = JCS_EXT_RGBA;
+  // Four components take each pixel's bytes for the four inks of a CMYK picture.
+  compressor.in_color_space = progression.four_components ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_set_defaults(&compressor);
   jpeg_set_quality(&compressor, 90, TRUE);
   jpeg_simple_progression(&compressor);
-  const int scans = compressor.num_scans;
+  if (!progression.scans.empty()) {
+    compressor.scan_info = progression.scans.data();
+    compressor.num_scans = static_cast<int>(progression.scans.size());
+  }
   jpeg_start_compress(&compressor, TRUE);
   while (compressor.next_scanline < compressor.image_height) {
     JSAMPROW row = const_cast<std::uint8_t*>(bitmap.pixels.data()) +
@@ -357,12 +384,56 @@ std::string progressive_jpeg(const Bitmap& bitmap) {
   std::string bytes(reinterpret_cast<const char*>(out), size);
   std::free(out);
 
-  // Within a scan's data every 0xff is followed by a zero, so the last marker of a scan is its own.
-  const std::size_t end = bytes.size() - 2, last_scan = bytes.rfind("\xff\xda");
-  const std::string again = bytes.substr(last_scan, end - last_scan);
+  const std::vector<std::size_t> ends = scan_ends(bytes);
+  const std::size_t from = ends[ends.size() - 1 - progression.repeated], end = ends.back();
+  const std::string again = bytes.substr(from, end - from);
   bytes.resize(end);
-  for (int scan = scans; scan < 32; ++scan) bytes += again;
+  for (int i = 0; i < progression.times; ++i) bytes += again;
   return bytes + "\xff\xd9";
+}
+
+/// The four components' DC values, then their coefficients in two steps of precision: each block
+/// is decoded 3 times.
+std::vector<jpeg_scan_info> refined_four_components() {
+  std::vector<jpeg_scan_info> scans{{4, {0, 1, 2, 3}, 0, 0, 0, 0}};
+  for (const int approximation : {0, 1}) {
+    for (int component = 0; component < 4; ++component) {
+      scans.push_back({1, {component}, 1, 63, approximation, 1 - approximation});
+    }
+  }
+  return scans;
+}
+
+/// The shape of an icon that made every start stall: progressive and arithmetic-coded, of four
+/// components, whose 32 scans of the DC values have no data, so that its decoder decodes every
+/// block of every scan from zeros.
+std::string arithmetic_jpeg_of_zeros(int side) {
+  const auto segment = [](char marker, const std::string& data) {
+    return std::string{'\xff', marker, '\0', static_cast<char>(data.size() + 2)} + data;
+  };
+  const std::string sides{static_cast<char>(side >> 8), static_cast<char>(side),
+                          static_cast<char>(side >> 8), static_cast<char>(side)};
+  std::string jpeg =
+      "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
+      segment('\xca',
+              '\x08' + sides + std::string{"\x04\x01\x11\0\x02\x11\0\x03\x11\0\x04\x11\0", 13}) +
+      segment('\xdd', std::string{"\0\x40", 2});
+  for (int scan = 0; scan < 32; ++scan) {
+    jpeg += segment('\xda', std::string{"\x04\x01\0\x02\0\x03\0\x04\0\0\0\0", 12});
+  }
+  return jpeg + "\xff\xd9";
+}
+
+/// The checks that a picture has at its arrival: its size from its header, and whether it is whole.
+double check_ms(const std::string& bytes) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    best = std::min(best, time_of([&] {
+                      static_cast<void>(picture_file::header_size(bytes));
+                      static_cast<void>(picture_file::is_whole(bytes));
+                    }));
+  }
+  return best;
 }
 
 /// The game's own decode of a kept picture, at its best of three.
@@ -609,10 +680,14 @@ int bench() {
   fmt::print("\n{:<52} {:>10} {:>10}\n", "decoding a kept picture, the costliest that passes",
              "ordinary", "times that");
   const TemporaryFolder pictures;
+  std::vector<std::string> arrivals;
   for (const int side : {2048, 1024}) {
     const Bitmap drawn = drawn_picture(side);
     const std::string png = game.engine().graphics().encode_png(drawn);
     const std::string jpeg = game.engine().graphics().encode_jpeg(drawn);
+    const std::string costliest_jpeg = progressive_jpeg(
+        drawn,
+        {.four_components = true, .scans = refined_four_components(), .repeated = 4, .times = 3});
     struct Costly {
       std::string name;
       const std::string& ordinary;
@@ -624,13 +699,25 @@ int bench() {
         // The decoder inflates about a thousand texts and passes over the rest.
         {fmt::format("PNG {0}x{0}, 256 KiB of texts in 900 chunks", side), png,
          with_texts(png, 291)},
-        {fmt::format("JPEG {0}x{0}, progressive in 32 scans", side), jpeg, progressive_jpeg(drawn)},
+        {fmt::format("JPEG {0}x{0}, progressive, each block 6 times", side), jpeg,
+         progressive_jpeg(drawn, {})},
+        {fmt::format("JPEG {0}x{0}, four components refined 4 times", side), jpeg, costliest_jpeg},
+        {fmt::format("JPEG {0}x{0}, arithmetic-coded, 32 scans of zeros", side), jpeg,
+         arithmetic_jpeg_of_zeros(side)},
     };
     for (const auto& [name, ordinary, bytes] : costly) {
       const double ordinary_ms = decode_ms(pictures, ordinary);
+      if (!picture_file::is_whole(bytes)) {
+        fmt::print("{:<52} {:>10.2f} {:>10}\n", name, ordinary_ms / one, "refused");
+        continue;
+      }
       fmt::print("{:<52} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
                  decode_ms(pictures, bytes) / ordinary_ms);
     }
+    arrivals.push_back(fmt::format(
+        "the checks of a JPEG {0}x{0} at its arrival {1:.3f} units, of the costliest that passes "
+        "{2:.3f}",
+        side, check_ms(jpeg) / one, check_ms(costliest_jpeg) / one));
   }
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
@@ -641,6 +728,7 @@ int bench() {
     fmt::print("{}: the check of the cached pictures alone {:.2f} units; the house ad: {}\n", name,
                start.check_ms / one, start.house_ad);
   }
+  for (const std::string& arrival : arrivals) fmt::print("{}\n", arrival);
   fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/gl_graphics.hpp"
@@ -114,13 +115,99 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
       {"an unknown marker", std::string{small}.insert(2, "\xff\xde\0\2", 4), std::nullopt, false},
       {"a marker of no length", jpeg_hiding_its_frame(2048, 2048), Vec2{2048, 2048}, true},
       {"a second frame", unframed + plain_jpeg(2048, 2048).substr(2), Vec2{16, 16}, false},
-      {"as many scans as may be", jpeg_of_scans(32), Vec2{16, 16}, true},
-      {"one scan more", jpeg_of_scans(33), Vec2{16, 16}, false},
   };
   for (const auto& [what, bytes, size, whole] : jpegs) {
     SCOPED_TRACE(what);
     EXPECT_EQ(graphics.picture_size(bytes), size);
     EXPECT_EQ(graphics.is_whole_picture(bytes), whole);
+  }
+}
+
+TEST(GlGraphics, RefusesAJpegWhoseScansDecodeItsBlocksMoreOftenThanEncodersDo) {
+  Canvas canvas;
+  const auto scans = [](int count, JpegScan scan) { return std::vector<JpegScan>(count, scan); };
+  const auto joined = [](std::vector<JpegScan> scans, const std::vector<JpegScan>& more) {
+    scans.insert(scans.end(), more.begin(), more.end());
+    return scans;
+  };
+  const JpegScan all_dc{.components = {1, 2, 3}};
+  // 4:2:0 in one MCU of 6 blocks: a scan of the brightness alone visits 4 of them.
+  const auto colour = [&](int brightness_scans) {
+    return jpeg_of({.sampling = {{2, 2}, {1, 1}, {1, 1}},
+                    .scans = joined({all_dc}, scans(brightness_scans, {.components = {1}}))});
+  };
+  // A component of 16 blocks an MCU beside one of a single block, which scans may visit cheaply.
+  const auto cheap_scans = [&](int count) {
+    return jpeg_of(
+        {.width = 32,
+         .height = 32,
+         .sampling = {{4, 4}, {1, 1}},
+         .scans = joined({{.components = {1, 2}}}, scans(count - 1, {.components = {2}}))});
+  };
+  const auto later_scan = [&](std::vector<JpegScan> scan) {
+    return jpeg_of({.sampling = {{1, 1}, {1, 1}}, .scans = joined({{.components = {1}}}, scan)});
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  } jpegs[] = {
+      {"arithmetic-coded, 32 scans of no data", arithmetic_jpeg_of_zeros(64), false},
+      {"arithmetic-coded, one scan of no data",
+       jpeg_of({.frame = '\xc9', .scans = {{.components = {1}}}}), false},
+      {"the same Huffman-coded",
+       jpeg_of({.width = 64,
+                .height = 64,
+                .sampling = {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                .restart_interval = 64,
+                .scans = scans(32, {.components = {1, 2, 3, 4}})}),
+       false},
+      {"each block decoded 6 times", jpeg_of_scans(6), true},
+      {"each block decoded 7 times", jpeg_of_scans(7), false},
+      {"the brightness decoded as often as may be", colour(7), true},
+      {"the brightness decoded once more", colour(8), false},
+      {"as many scans as may be", cheap_scans(32), true},
+      {"one scan more, however cheap", cheap_scans(33), false},
+      // The decoder reads the first scan's header before any data, and each later one as it
+      // comes to it.
+      {"a later scan of a component that the frame lacks", later_scan({{.components = {3}}}),
+       false},
+      {"a later scan of one component twice", later_scan({{.components = {1, 1}}}), false},
+      {"a later scan of no component", later_scan({{.components = {}}}), false},
+      {"a later scan of both", later_scan({{.components = {1, 2}}}), true},
+  };
+  for (const auto& [what, bytes, whole] : jpegs) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(canvas.graphics->picture_size(bytes));
+    EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+  }
+
+  // What encoders write passes, at any size: a small picture's scans of several components visit
+  // whole MCUs, beyond its edges.
+  using Colours = JpegEncoding::Colours;
+  const struct {
+    const char* what;
+    JpegEncoding encoding;
+    bool whole;
+  } encodings[] = {
+      {"baseline 4:2:0", {}, true},
+      {"optimized 4:2:0", {.optimized = true}, true},
+      {"progressive 4:2:0", {.progressive = true}, true},
+      {"progressive 4:2:2", {.luma_sampling = {2, 1}, .progressive = true}, true},
+      {"progressive 4:4:4", {.luma_sampling = {1, 1}, .progressive = true}, true},
+      {"progressive grey", {.colours = Colours::grey, .progressive = true}, true},
+      {"progressive CMYK", {.colours = Colours::cmyk, .progressive = true}, true},
+      {"arithmetic-coded", {.arithmetic = true}, false},
+      {"arithmetic-coded progressive", {.progressive = true, .arithmetic = true}, false},
+  };
+  for (const Bitmap& bitmap :
+       {quarters, make_bitmap({{0xff0000ff}}, 8), make_bitmap({{0x00ff00ff}}, 17)}) {
+    for (const auto& [what, encoding, whole] : encodings) {
+      SCOPED_TRACE(fmt::format("{}, {} pixels a side", what, bitmap.width));
+      const std::string bytes = libjpeg_encoded(bitmap, encoding);
+      EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(bitmap.width, bitmap.height));
+      EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+    }
   }
 }
 

@@ -176,7 +176,8 @@ TEST_F(CrosspromoTest, AnIconDamagedOrTooLargeOnDiskIsFetchedAgain) {
   std::size_t fetched = 1;
   for (const std::string& bad :
        {damaged_png(a_picture()), plain_png(4096, 4096), plain_jpeg(8192, 2048),
-        jpeg_smuggling_svg(1500), jpeg_hiding_its_frame(2048, 2048), jpeg_of_scans(33)}) {
+        jpeg_smuggling_svg(1500), jpeg_hiding_its_frame(2048, 2048), jpeg_of_scans(33),
+        jpeg_of_scans(7), arithmetic_jpeg_of_zeros(1024)}) {
     documents.write("one.png", bad);
     launch(1h);
     open_panel();

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fmt/core.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace nidrello {
@@ -173,6 +176,79 @@ std::string jpeg_of_scans(int scans) {
                      jpeg_one_code('\0') + scan('\x01');
   for (int i = 1; i < scans; ++i) jpeg += scan('\x10');
   return jpeg + "\xff\xd9";
+}
+
+std::string jpeg_of(const JpegShape& shape) {
+  std::string components;
+  for (std::size_t i = 0; i < shape.sampling.size(); ++i) {
+    const auto [across, down] = shape.sampling[i];
+    components += {static_cast<char>(i + 1), static_cast<char>(across << 4 | down), '\0'};
+  }
+  std::string jpeg =
+      "\xff\xd8" + jpeg_quantities() +
+      jpeg_segment(shape.frame, '\x08' + big_endian(shape.height, 2) + big_endian(shape.width, 2) +
+                                    static_cast<char>(shape.sampling.size()) + components);
+  if (shape.frame != '\xc9' && shape.frame != '\xca') {
+    jpeg += jpeg_one_code('\0') + jpeg_one_code('\x10');
+  }
+  if (shape.restart_interval > 0) {
+    jpeg += jpeg_segment('\xdd', big_endian(shape.restart_interval, 2));
+  }
+  for (const JpegScan& scan : shape.scans) {
+    std::string header{static_cast<char>(scan.components.size())};
+    for (const int component : scan.components) header += {static_cast<char>(component), '\0'};
+    header += {static_cast<char>(scan.first), static_cast<char>(scan.last),
+               static_cast<char>(scan.approximation)};
+    jpeg += jpeg_segment('\xda', header);
+  }
+  return jpeg + "\xff\xd9";
+}
+
+std::string arithmetic_jpeg_of_zeros(int side) {
+  return jpeg_of({.frame = '\xca',
+                  .width = side,
+                  .height = side,
+                  .sampling = {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                  .restart_interval = 64,
+                  .scans = std::vector<JpegScan>(32, {.components = {1, 2, 3, 4}})});
+}
+
+std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding) {
+  jpeg_compress_struct compressor{};
+  jpeg_error_mgr errors{};
+  compressor.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&compressor);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&compressor, &out, &size);
+  compressor.image_width = static_cast<JDIMENSION>(bitmap.width);
+  compressor.image_height = static_cast<JDIMENSION>(bitmap.height);
+  compressor.input_components = 4;
+  // The bytes of each pixel stand for the four inks of a CMYK picture.
+  const bool cmyk = encoding.colours == JpegEncoding::Colours::cmyk;
+  compressor.in_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+  jpeg_set_defaults(&compressor);
+  jpeg_set_quality(&compressor, 90, TRUE);
+  if (encoding.colours == JpegEncoding::Colours::grey)
+    jpeg_set_colorspace(&compressor, JCS_GRAYSCALE);
+  if (encoding.colours == JpegEncoding::Colours::colour) {
+    compressor.comp_info[0].h_samp_factor = encoding.luma_sampling.first;
+    compressor.comp_info[0].v_samp_factor = encoding.luma_sampling.second;
+  }
+  if (encoding.progressive) jpeg_simple_progression(&compressor);
+  compressor.optimize_coding = encoding.optimized ? TRUE : FALSE;
+  compressor.arith_code = encoding.arithmetic ? TRUE : FALSE;
+  jpeg_start_compress(&compressor, TRUE);
+  while (compressor.next_scanline < compressor.image_height) {
+    JSAMPROW row = const_cast<std::uint8_t*>(bitmap.pixels.data()) +
+                   std::size_t{4} * bitmap.width * compressor.next_scanline;
+    jpeg_write_scanlines(&compressor, &row, 1);
+  }
+  jpeg_finish_compress(&compressor);
+  jpeg_destroy_compress(&compressor);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  return bytes;
 }
 
 }  // namespace nidrello

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,38 @@ std::string jpeg_hiding_its_frame(int width, int height);
 /// A progressive grey 16 x 16 JPEG of that many scans: the first of the DC values, then each a
 /// refinement of them.
 std::string jpeg_of_scans(int scans);
+
+/// A JPEG of the given frame and scans whose scans have no coded data at all. Its components are
+/// numbered from 1, sampled as given (across, down), all with quantization table 0 and, unless
+/// the frame is arithmetic-coded, Huffman tables 0 of one code each.
+struct JpegScan {
+  std::vector<int> components;
+  int first = 0, last = 0;  ///< Coefficients, 0 to 0 for the DC values.
+  int approximation = 0;    ///< The high and low bits, as in the scan header.
+};
+struct JpegShape {
+  char frame = '\xc2';
+  int width = 16, height = 16;
+  std::vector<std::pair<int, int>> sampling = {{1, 1}};
+  int restart_interval = 0;
+  std::vector<JpegScan> scans;
+};
+std::string jpeg_of(const JpegShape& shape);
+
+/// An icon progressive and arithmetic-coded, of four components and a restart interval of 64,
+/// whose 32 scans of the DC values have no data: its decoder decodes every block of every scan
+/// from zeros.
+std::string arithmetic_jpeg_of_zeros(int side);
+
+/// The bitmap as libjpeg writes it.
+struct JpegEncoding {
+  enum class Colours { colour, grey, cmyk } colours = Colours::colour;
+  std::pair<int, int> luma_sampling = {2, 2};  ///< Of colour: 2 x 2 for 4:2:0, 1 x 1 for 4:4:4.
+  bool progressive = false;                    ///< By libjpeg's own usual scans.
+  bool optimized = false;
+  bool arithmetic = false;
+};
+std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding);
 
 /// The PNG with one more chunk, right after its header.
 std::string with_chunk(std::string png, std::string_view type, std::string_view data);

@@ -5,7 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
-#include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 #include <jpeglib.h>
@@ -137,14 +137,105 @@ Marker jpeg_marker(std::uint8_t code) {
   return tables || application || code == 0xfe ? Marker::segment : Marker::unknown;
 }
 
-/// Each scan is one more pass over every block. Encoders write a few: a baseline picture one, or
-/// one for each colour, and the usual progressive scripts 10 in colour and 6 in grey.
+/// Scans beyond those that encoders write cost the decoder their own set-up, however few blocks
+/// each visits.
 constexpr int most_jpeg_scans = 32;
+/// Each scan decodes again every block of the components that it names. libjpeg's progressive
+/// scripts decode each block at most 6 times (grey, CMYK and unsubsampled colour; 5.33 times in
+/// the usual 4:2:0), and a baseline picture once.
+constexpr std::uint64_t most_jpeg_visits_a_block = 6;
 
-/// Past the segments to the entropy-coded data, and through it to the end marker.
+/// The blocks of a JPEG frame, and those that its scans visit.
+class JpegBlocks {
+ public:
+  /// From the frame header's data; none where it names no block or a sampling the decoder refuses.
+  static std::optional<JpegBlocks> of_frame(std::string_view data) {
+    if (data.size() < 6) return std::nullopt;
+    JpegBlocks frame;
+    frame.height_ = byte(data, 1) << 8 | byte(data, 2);
+    frame.width_ = byte(data, 3) << 8 | byte(data, 4);
+    const std::size_t count = byte(data, 5);
+    if (count == 0 || data.size() < 6 + 3 * count) return std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t sampling = byte(data, 7 + 3 * i);
+      const Component component{byte(data, 6 + 3 * i), sampling >> 4, sampling & 0xf};
+      if (component.across < 1 || component.across > 4 || component.down < 1 ||
+          component.down > 4) {
+        return std::nullopt;
+      }
+      frame.most_across_ = std::max(frame.most_across_, component.across);
+      frame.most_down_ = std::max(frame.most_down_, component.down);
+      frame.components_.push_back(component);
+    }
+    if (frame.blocks() == 0) return std::nullopt;
+    return frame;
+  }
+
+  /// The picture's own blocks, as the decoder keeps them: a single component's alone, else those of
+  /// whole MCUs, which reach past the picture's edges.
+  std::uint64_t blocks() const {
+    if (components_.size() == 1) return alone(components_[0]);
+    std::uint64_t in_mcu = 0;
+    for (const Component& component : components_) in_mcu += component.across * component.down;
+    return mcus() * in_mcu;
+  }
+
+  /// Adds the blocks that a scan header's data visits; false where it names a component that the
+  /// frame lacks, or one twice.
+  bool visit(std::string_view data) {
+    const std::size_t count = data.empty() ? 0 : byte(data, 0);
+    if (count == 0 || count > 4 || data.size() < 1 + 2 * count) return false;
+    std::uint64_t in_mcu = 0, alone_blocks = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t id = byte(data, 1 + 2 * i);
+      const auto found = std::ranges::find(components_, id, &Component::id);
+      if (found == components_.end()) return false;
+      for (std::size_t before = 0; before < i; ++before) {
+        if (byte(data, 1 + 2 * before) == id) return false;
+      }
+      in_mcu += found->across * found->down;
+      alone_blocks = alone(*found);
+    }
+    // One component is decoded block by block; several, MCU by MCU.
+    visits_ += count == 1 ? alone_blocks : mcus() * in_mcu;
+    return true;
+  }
+
+  bool is_within_bound() const { return visits_ <= most_jpeg_visits_a_block * blocks(); }
+
+ private:
+  struct Component {
+    std::uint8_t id;
+    int across, down;
+  };
+
+  static std::uint8_t byte(std::string_view data, std::size_t at) {
+    return static_cast<std::uint8_t>(data[at]);
+  }
+  static std::uint64_t up_to(std::uint64_t value, std::uint64_t step) {
+    return (value + step - 1) / step;
+  }
+  std::uint64_t mcus() const {
+    return up_to(width_, 8 * most_across_) * up_to(height_, 8 * most_down_);
+  }
+  std::uint64_t alone(const Component& component) const {
+    return up_to(up_to(width_ * component.across, most_across_), 8) *
+           up_to(up_to(height_ * component.down, most_down_), 8);
+  }
+
+  std::uint64_t width_ = 0, height_ = 0;
+  int most_across_ = 1, most_down_ = 1;
+  std::vector<Component> components_;
+  std::uint64_t visits_ = 0;
+};
+
+/// Past the segments to the entropy-coded data, and through it to the end marker. Arithmetic-coded
+/// frames are refused: their decoder does the full work of a block from no data at all, where the
+/// Huffman decoder stops at the end of a scan's data, and with data it takes three times as long a
+/// block or more.
 bool is_whole_jpeg(std::string_view bytes) {
   if (!bytes.starts_with("\xff\xd8")) return false;
-  bool framed = false;
+  std::optional<JpegBlocks> frame;
   int scans = 0;
   std::size_t at = 2;
   while (at + 2 <= bytes.size()) {
@@ -156,9 +247,10 @@ bool is_whole_jpeg(std::string_view bytes) {
       at = marker;
       continue;
     }
-    const Marker marker = jpeg_marker(static_cast<std::uint8_t>(bytes[at + 1]));
+    const auto code = static_cast<std::uint8_t>(bytes[at + 1]);
+    const Marker marker = jpeg_marker(code);
     switch (marker) {
-      case Marker::end: return scans > 0;
+      case Marker::end: return scans > 0 && frame->is_within_bound();
       case Marker::fill: ++at; continue;
       case Marker::stuffed:
         if (scans == 0) return false;
@@ -167,10 +259,10 @@ bool is_whole_jpeg(std::string_view bytes) {
       case Marker::alone: at += 2; continue;
       case Marker::unknown: return false;
       case Marker::frame:
-        if (std::exchange(framed, true)) return false;
+        if (frame || code == 0xc9 || code == 0xca) return false;
         break;
       case Marker::scan:
-        if (!framed || ++scans > most_jpeg_scans) return false;
+        if (!frame || ++scans > most_jpeg_scans) return false;
         break;
       case Marker::segment: break;
     }
@@ -178,6 +270,9 @@ bool is_whole_jpeg(std::string_view bytes) {
     const std::size_t length =
         static_cast<std::uint8_t>(bytes[at + 2]) << 8 | static_cast<std::uint8_t>(bytes[at + 3]);
     if (length < 2 || at + 2 + length > bytes.size()) return false;
+    const std::string_view data = bytes.substr(at + 4, length - 2);
+    if (marker == Marker::frame && !(frame = JpegBlocks::of_frame(data))) return false;
+    if (marker == Marker::scan && !frame->visit(data)) return false;
     at += 2 + length;
   }
   return false;

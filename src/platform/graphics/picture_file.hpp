@@ -18,8 +18,9 @@ std::optional<Vec2> read_size(const std::string& path);
 std::optional<Vec2> header_size(std::string_view bytes);
 
 /// Whether every part of the file is there and undamaged, as far as can be told without decoding
-/// it: a PNG's chunks with their checksums, a JPEG's segments and scans up to its end, of no more
-/// scans than encoders write.
+/// it: a PNG's chunks with their checksums, a JPEG's segments and scans up to its end,
+/// Huffman-coded and of no more scans than encoders write, which decode each block no more often
+/// than theirs.
 bool is_whole(std::string_view bytes);
 
 struct Decoded {
