@@ -384,6 +384,19 @@ double decode_ms(const TemporaryFolder& folder, const std::string& bytes) {
   return best;
 }
 
+/// The check of a picture as it arrives, at its best of three.
+double check_ms(const std::string& bytes) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    best = std::min(best, time_of([&] {
+                      if (!picture_file::header_size(bytes) || !picture_file::is_whole(bytes)) {
+                        throw std::runtime_error{"a picture fails the checks"};
+                      }
+                    }));
+  }
+  return best;
+}
+
 ActivityGame* activity_in(Node& node) {
   if (auto* const found = dynamic_cast<ActivityGame*>(&node)) return found;
   if (auto* const group = dynamic_cast<Group*>(&node)) {
@@ -604,10 +617,11 @@ int bench() {
   }
 
   // The costliest pictures that the checks let through, each against the same picture as an
-  // artist would send it: the decode of that one in units, and how many times that the costly one
-  // takes.
-  fmt::print("\n{:<52} {:>10} {:>10}\n", "decoding a kept picture, the costliest that passes",
-             "ordinary", "times that");
+  // artist would send it: the decode of that one in units, how many times that the costly one
+  // takes, and the check of the costly one as it arrives, in units.
+  fmt::print("\n{:<52} {:>10} {:>10} {:>10}\n",
+             "decoding a kept picture, the costliest that passes", "ordinary", "times that",
+             "its check");
   const TemporaryFolder pictures;
   for (const int side : {2048, 1024}) {
     const Bitmap drawn = drawn_picture(side);
@@ -619,6 +633,8 @@ int bench() {
       std::string bytes;
     };
     const Costly costly[] = {
+        {fmt::format("PNG {0}x{0}, as drawn", side), png, png},
+        {fmt::format("JPEG {0}x{0}, as drawn", side), jpeg, jpeg},
         {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
          with_texts(png, 256 << 10)},
         // The decoder inflates about a thousand texts and passes over the rest.
@@ -628,8 +644,8 @@ int bench() {
     };
     for (const auto& [name, ordinary, bytes] : costly) {
       const double ordinary_ms = decode_ms(pictures, ordinary);
-      fmt::print("{:<52} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
-                 decode_ms(pictures, bytes) / ordinary_ms);
+      fmt::print("{:<52} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                 decode_ms(pictures, bytes) / ordinary_ms, check_ms(bytes) / one);
     }
   }
 
