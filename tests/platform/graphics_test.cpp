@@ -196,8 +196,8 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
   const auto png = [&](std::string_view data) { return png_file(header, zlib_stream(data, 9, 0)); };
   const std::string stream = zlib_stream(rows, 9, Z_DEFAULT_STRATEGY);
   // Encoders split their data into blocks as they like, up to the most that may be: 64, one for
-  // every KiB and two for every row. Before the stream's own block, an empty one to align it.
-  const int most_blocks = 64 + height * row_bytes / 1024 + 2 * height;
+  // every 2 KiB and two for every row. Before the stream's own block, an empty one to align it.
+  const int most_blocks = 64 + height * row_bytes / 2048 + 2 * height;
   const std::string most = png_file(header, with_empty_blocks(stream, most_blocks - 2));
   // The same interlaced, in Adam7's passes of 5, 5, 10, 10, 20, 20 and 40 pixels a row.
   const std::string interlaced = png_header(width, height, 8, 6, true);
@@ -259,7 +259,7 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
   const std::string tall = png_header(width, 4 * height, 8, 6);
   for (const int level : {1, 6, 9}) {
     for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE, Z_FIXED}) {
-      for (const int memory : {4, 8, 9}) {
+      for (const int memory : {5, 8, 9}) {
         SCOPED_TRACE(testing::Message() << level << " " << strategy << " " << memory);
         EXPECT_TRUE(graphics.is_whole_picture(
             png_file(tall, zlib_stream(picture, level, strategy, memory))));

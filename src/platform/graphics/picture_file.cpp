@@ -138,11 +138,11 @@ std::optional<std::vector<PngPass>> png_passes(std::string_view header) {
 }
 
 /// Deflate blocks that encoders write for image data of that size, and more: zlib ends a block
-/// after some thousands of codes, at the least of memory that encoders give it, and where it is
-/// flushed after every row, a block more for each. Each block costs the decoder a new start, and
-/// one that brings code tables of its own some microseconds.
+/// after thousands of codes, with as little memory as encoders give it, and where it is flushed
+/// after every row, a block more for each. Each block costs the decoder a new start, and one that
+/// brings code tables of its own some microseconds.
 std::uint64_t most_png_blocks(std::uint64_t image_bytes, std::uint64_t rows) {
-  return 64 + image_bytes / 1024 + 2 * rows;
+  return 64 + image_bytes / 2048 + 2 * rows;
 }
 
 /// Inflates a PNG's image data as the decoder will, chunk by chunk, into a small scratch buffer,
