@@ -193,8 +193,8 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
   constexpr int width = 40, height = 30, row_bytes = 1 + 4 * width;
   const std::string header = png_header(width, height, 8, 6);
   const std::string rows = flat(height, row_bytes);
-  const auto png = [&](std::string_view data) { return png_file(header, zlib_stream(data, 9, 0)); };
-  const std::string stream = zlib_stream(rows, 9, Z_DEFAULT_STRATEGY);
+  const auto png = [&](std::string_view data) { return png_file(header, zlib_stream(data)); };
+  const std::string stream = zlib_stream(rows);
   // Encoders split their data into blocks as they like, up to the most that may be: 64, one for
   // every 2 KiB and two for every row. Before the stream's own block, an empty one to align it.
   const int most_blocks = 64 + height * row_bytes / 2048 + 2 * height;
@@ -207,7 +207,7 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
     adam7 += flat(count, bytes);
   }
   const std::string palette = png_header(width, height, 4, 3);
-  const std::string colours = png_file(palette, zlib_stream(flat(height, 1 + width / 2), 9, 0));
+  const std::string colours = png_file(palette, zlib_stream(flat(height, 1 + width / 2)));
 
   const struct {
     const char* what;
@@ -218,19 +218,18 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
       {"as many blocks as may be", most, true},
       {"one block more", png_file(header, with_empty_blocks(stream, most_blocks - 1)), false},
       {"thousands of empty blocks", png_file(header, with_empty_blocks(stream, 3000)), false},
-      {"a last row of filter type 5", png(std::string{rows}.replace(rows.size() - 161, 1, "\5")),
-       false},
+      {"a last row of filter type 5",
+       png(std::string{rows}.replace(rows.size() - row_bytes, 1, "\5")), false},
       {"a byte short", png(rows.substr(0, rows.size() - 1)), false},
       {"a byte long", png(rows + '\0'), false},
       {"no end to the data", png_file(header, stream.substr(0, stream.size() - 4)), false},
       {"a damaged checksum of the data",
        png_file(header, stream.substr(0, stream.size() - 1) + static_cast<char>(stream.back() ^ 1)),
        false},
-      {"interlaced", png_file(interlaced, zlib_stream(adam7, 9, 0)), true},
+      {"interlaced", png_file(interlaced, zlib_stream(adam7)), true},
       {"interlaced, with the rows of the whole", png_file(interlaced, stream), false},
       {"in colour at 16 bits",
-       png_file(png_header(width, height, 16, 2), zlib_stream(flat(height, 1 + 6 * width), 9, 0)),
-       true},
+       png_file(png_header(width, height, 16, 2), zlib_stream(flat(height, 1 + 6 * width))), true},
       {"in colour of 4 bits", png_file(png_header(width, height, 4, 2), stream), false},
       {"grey of 3 bits", png_file(png_header(width, height, 3, 0), stream), false},
       {"an unknown interlace", png_file(std::string{header}.replace(12, 1, "\2"), stream), false},

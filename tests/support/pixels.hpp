@@ -40,9 +40,10 @@ std::string jpeg_of_scans(int scans);
 std::string png_header(int width, int height, int depth, int colour, bool interlaced = false);
 std::string png_file(std::string_view header, std::string_view image_data);
 
-/// A zlib stream of the bytes, as zlib writes it with these settings, flushed after every
-/// `flush_every` bytes when that is not 0.
-std::string zlib_stream(std::string_view bytes, int level, int strategy, int memory = 8,
+/// A zlib stream of the bytes, as zlib writes it with these settings (by default its best
+/// compression in its default strategy), flushed after every `flush_every` bytes when that is not
+/// 0.
+std::string zlib_stream(std::string_view bytes, int level = 9, int strategy = 0, int memory = 8,
                         std::size_t flush_every = 0);
 
 /// The zlib stream with that many empty blocks before its own, each with code tables of its own.
