@@ -103,7 +103,7 @@ struct PngPass {
 /// The passes that a PNG's header names, the seven of Adam7 when it is interlaced, with those that
 /// hold no pixel left out. None for a header that the decoder refuses.
 std::optional<std::vector<PngPass>> png_passes(std::string_view header) {
-  // No more than the decoder takes a side.
+  // The most that the decoder takes a side.
   constexpr std::uint32_t longest = 1'000'000;
   if (header.size() != 13) return std::nullopt;
   const std::uint32_t width = big_endian_at(header, 0), height = big_endian_at(header, 4);
