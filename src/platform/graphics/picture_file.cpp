@@ -138,11 +138,10 @@ std::optional<std::vector<PngPass>> png_passes(std::string_view header) {
 }
 
 /// Deflate blocks that encoders write for image data of that size, and more: zlib ends a block
-/// after thousands of codes, with as little memory as encoders give it, and where it is flushed
-/// after every row, a block more for each. Each block costs the decoder a new start, and one that
-/// brings code tables of its own some microseconds.
-std::uint64_t most_png_blocks(std::uint64_t image_bytes, std::uint64_t rows) {
-  return 64 + image_bytes / 2048 + 2 * rows;
+/// after thousands of codes, with as little memory as encoders give it. Each block costs the
+/// decoder a new start, and one that brings code tables of its own some microseconds.
+std::uint64_t most_png_blocks(std::uint64_t image_bytes) {
+  return 64 + image_bytes / 2048;
 }
 
 /// Inflates a PNG's image data as the decoder will, chunk by chunk, into a small scratch buffer,
@@ -150,9 +149,8 @@ std::uint64_t most_png_blocks(std::uint64_t image_bytes, std::uint64_t rows) {
 class PngData {
  public:
   explicit PngData(std::vector<PngPass> passes) : passes_{std::move(passes)} {
-    std::uint64_t rows = 0;
-    for (const PngPass& pass : passes_) left_ += pass.rows * pass.row_bytes, rows += pass.rows;
-    most_blocks_ = most_png_blocks(left_, rows);
+    for (const PngPass& pass : passes_) left_ += pass.rows * pass.row_bytes;
+    most_blocks_ = most_png_blocks(left_);
     started_ = inflateInit(&stream_) == Z_OK;
   }
   ~PngData() { inflateEnd(&stream_); }
