@@ -6,6 +6,8 @@
 //   bench --launch   a child: the game, to the menu, then through every scene
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -325,6 +327,104 @@ std::string with_texts(std::string png, std::size_t size) {
   std::string chunks;
   for (std::size_t total = size; total <= allowed; total += size) chunks += chunk;
   return png.insert(signature_and_header, chunks);
+}
+
+/// Bits from the lowest, as deflate takes them.
+struct Bits {
+  std::string bytes;
+  std::uint64_t held = 0;
+  int count = 0;
+
+  void put(std::uint32_t value, int bits) {
+    held |= std::uint64_t{value} << count;
+    for (count += bits; count >= 8; count -= 8, held >>= 8) bytes += static_cast<char>(held);
+  }
+  /// A code of a prefix code, which goes from its first bit.
+  void put_code(std::uint32_t code, int length) {
+    std::uint32_t reversed = 0;
+    for (int i = 0; i < length; ++i) reversed |= (code >> i & 1) << (length - 1 - i);
+    put(reversed, length);
+  }
+};
+
+/// The codes that deflate gives to symbols of these lengths.
+std::vector<std::uint32_t> prefix_codes(const std::vector<int>& lengths) {
+  std::array<std::uint32_t, 16> count{}, next{};
+  for (const int length : lengths) ++count[length];
+  count[0] = 0;
+  for (int bits = 1; bits < 16; ++bits) next[bits] = (next[bits - 1] + count[bits - 1]) << 1;
+  std::vector<std::uint32_t> codes;
+  for (const int length : lengths) codes.push_back(length == 0 ? 0 : next[length]++);
+  return codes;
+}
+
+/// Lengths of `symbols` codes that fill what the given ones leave of the code space, of 15 bits.
+std::vector<int> filling(const std::vector<int>& given, std::size_t symbols) {
+  int left = 1 << 15;
+  for (const int length : given) left -= 1 << (15 - length);
+  std::vector<int> weights;
+  for (int bit = 15; bit >= 0; --bit) {
+    if ((left >> bit & 1) != 0) weights.push_back(1 << bit);
+  }
+  while (weights.size() < symbols) {
+    int& largest = *std::ranges::max_element(weights);
+    largest /= 2;
+    weights.push_back(largest);
+  }
+  std::vector<int> lengths = given;
+  for (const int weight : weights) lengths.push_back(15 - std::countr_zero(unsigned(weight)));
+  return lengths;
+}
+
+/// The PNG with as many empty deflate blocks before its rows as the checks let through, each with
+/// the code tables that cost the inflater most to build: every length and distance, with codes of
+/// 15 bits that need tables of their own, sent without runs.
+std::string with_costly_blocks(const std::string& png) {
+  constexpr std::size_t signature_and_header = 33;
+  std::string stream;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length = (std::size_t(std::uint8_t(png[at])) << 24) |
+                               (std::size_t(std::uint8_t(png[at + 1])) << 16) |
+                               (std::size_t(std::uint8_t(png[at + 2])) << 8) |
+                               std::uint8_t(png[at + 3]);
+    if (png.compare(at + 4, 4, "IDAT") == 0) stream += png.substr(at + 8, length);
+    at += 12 + length;
+  }
+  // The literals have codes of 15 bits, the lengths and the end of a block share the rest; the
+  // distances begin a table of 9 bits under one prefix.
+  const std::vector<int> literals = filling(std::vector<int>(256, 15), 30);
+  const std::vector<int> distances = filling({7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 20);
+  std::vector<int> code_lengths(19, 4);
+  for (const int symbol : {16, 17, 18, 0, 1, 2}) code_lengths[symbol] = 5;
+  const std::vector<std::uint32_t> literal_codes = prefix_codes(literals);
+  const std::vector<std::uint32_t> length_codes = prefix_codes(code_lengths);
+  const auto with_blocks = [&](int blocks) {
+    Bits bits;
+    for (int i = 0; i < blocks; ++i) {
+      bits.put(0b100, 3);  // Not the last, with tables of its own.
+      bits.put(286 - 257, 5), bits.put(30 - 1, 5), bits.put(19 - 4, 4);
+      for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15}) {
+        bits.put(code_lengths[symbol], 3);
+      }
+      for (const auto* table : {&literals, &distances}) {
+        for (const int length : *table) bits.put_code(length_codes[length], code_lengths[length]);
+      }
+      bits.put_code(literal_codes[256], literals[256]);
+    }
+    bits.put(0, 3);  // An empty stored block, so that the stream's own blocks begin at a byte.
+    if (bits.count > 0) bits.put(0, 8 - bits.count);
+    std::string data = stream.substr(0, 2) + bits.bytes + std::string{"\0\0\xff\xff", 4};
+    return png.substr(0, signature_and_header) + png_chunk("IDAT", data.append(stream, 2)) +
+           png_chunk("IEND", "");
+  };
+  // The most that pass, by halves.
+  int passes = 0, fails = 1;
+  while (picture_file::is_whole(with_blocks(fails))) passes = fails, fails *= 2;
+  while (fails - passes > 1) {
+    const int middle = (passes + fails) / 2;
+    (picture_file::is_whole(with_blocks(middle)) ? passes : fails) = middle;
+  }
+  return with_blocks(passes);
 }
 
 /// Where each scan of a JPEG ends, and so where the tables of the next one begin. Within a scan's
@@ -675,10 +775,11 @@ int bench() {
   }
 
   // The costliest pictures that the checks let through, each against the same picture as an
-  // artist would send it: the decode of that one in units, and how many times that the costly one
-  // takes.
-  fmt::print("\n{:<52} {:>10} {:>10}\n", "decoding a kept picture, the costliest that passes",
-             "ordinary", "times that");
+  // artist would send it: the decode of that one in units, how many times that the costly one
+  // takes, and the check of the costly one as it arrives, in units.
+  fmt::print("\n{:<52} {:>10} {:>10} {:>10}\n",
+             "decoding a kept picture, the costliest that passes", "ordinary", "times that",
+             "its check");
   const TemporaryFolder pictures;
   std::vector<std::string> arrivals;
   for (const int side : {2048, 1024}) {
@@ -694,11 +795,15 @@ int bench() {
       std::string bytes;
     };
     const Costly costly[] = {
+        {fmt::format("PNG {0}x{0}, as drawn", side), png, png},
+        {fmt::format("JPEG {0}x{0}, as drawn", side), jpeg, jpeg},
         {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
          with_texts(png, 256 << 10)},
         // The decoder inflates about a thousand texts and passes over the rest.
         {fmt::format("PNG {0}x{0}, 256 KiB of texts in 900 chunks", side), png,
          with_texts(png, 291)},
+        {fmt::format("PNG {0}x{0}, as many costly blocks as may be", side), png,
+         with_costly_blocks(png)},
         {fmt::format("JPEG {0}x{0}, progressive, each block 6 times", side), jpeg,
          progressive_jpeg(drawn, {})},
         {fmt::format("JPEG {0}x{0}, four components refined 4 times", side), jpeg, costliest_jpeg},
@@ -708,11 +813,12 @@ int bench() {
     for (const auto& [name, ordinary, bytes] : costly) {
       const double ordinary_ms = decode_ms(pictures, ordinary);
       if (!picture_file::is_whole(bytes)) {
-        fmt::print("{:<52} {:>10.2f} {:>10}\n", name, ordinary_ms / one, "refused");
+        fmt::print("{:<52} {:>10.2f} {:>10} {:>10.2f}\n", name, ordinary_ms / one, "refused",
+                   check_ms(bytes) / one);
         continue;
       }
-      fmt::print("{:<52} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
-                 decode_ms(pictures, bytes) / ordinary_ms);
+      fmt::print("{:<52} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                 decode_ms(pictures, bytes) / ordinary_ms, check_ms(bytes) / one);
     }
     arrivals.push_back(fmt::format(
         "the checks of a JPEG {0}x{0} at its arrival {1:.3f} units, of the costliest that passes "

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "platform/graphics/gl_graphics.hpp"
 #include "platform/headless/offscreen_surface.hpp"
@@ -304,6 +305,96 @@ TEST(GlGraphics, SaysOnceWhenTheDecoderRefusesWhatPassedTheChecks) {
   canvas.fill(replaced.get());
   canvas.at(10, 10);
   EXPECT_EQ(refusals, 0);
+}
+
+TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncodersWrite) {
+  Canvas canvas;
+  Graphics& graphics = *canvas.graphics;
+  // Rows of a grey half as clear as may be, unfiltered.
+  const auto flat = [](int count, int bytes) {
+    std::string rows;
+    for (int row = 0; row < count; ++row) rows += '\0' + std::string(bytes - 1, '\x80');
+    return rows;
+  };
+  // 40 x 30 in colour with alpha: 30 rows of 161 bytes.
+  constexpr int width = 40, height = 30, row_bytes = 1 + 4 * width;
+  const std::string header = png_header(width, height, 8, 6);
+  const std::string rows = flat(height, row_bytes);
+  const auto png = [&](std::string_view data) { return png_file(header, zlib_stream(data)); };
+  const std::string stream = zlib_stream(rows);
+  // Encoders split their data into blocks as they like, up to the most that may be: 64 and one
+  // for every 2 KiB. Before the stream's own block, an empty one to align it.
+  const int most_blocks = 64 + height * row_bytes / 2048;
+  const std::string most = png_file(header, with_empty_blocks(stream, most_blocks - 2));
+  // The same interlaced, in Adam7's passes of 5, 5, 10, 10, 20, 20 and 40 pixels a row.
+  const std::string interlaced = png_header(width, height, 8, 6, true);
+  std::string adam7;
+  for (const auto& [count, bytes] :
+       {std::pair{4, 21}, {4, 21}, {4, 41}, {8, 41}, {7, 81}, {15, 81}, {15, 161}}) {
+    adam7 += flat(count, bytes);
+  }
+  const std::string palette = png_header(width, height, 4, 3);
+  const std::string colours = png_file(palette, zlib_stream(flat(height, 1 + width / 2)));
+
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"as zlib writes it", png(rows), true},
+      {"as many blocks as may be", most, true},
+      {"one block more", png_file(header, with_empty_blocks(stream, most_blocks - 1)), false},
+      {"thousands of empty blocks", png_file(header, with_empty_blocks(stream, 3000)), false},
+      {"a last row of filter type 5",
+       png(std::string{rows}.replace(rows.size() - row_bytes, 1, "\5")), false},
+      {"a byte short", png(rows.substr(0, rows.size() - 1)), false},
+      {"a byte long", png(rows + '\0'), false},
+      {"no end to the data", png_file(header, stream.substr(0, stream.size() - 4)), false},
+      {"a damaged checksum of the data",
+       png_file(header, stream.substr(0, stream.size() - 1) + static_cast<char>(stream.back() ^ 1)),
+       false},
+      {"interlaced", png_file(interlaced, zlib_stream(adam7)), true},
+      {"interlaced, with the rows of the whole", png_file(interlaced, stream), false},
+      {"in colour at 16 bits",
+       png_file(png_header(width, height, 16, 2), zlib_stream(flat(height, 1 + 6 * width))), true},
+      {"in colour of 4 bits", png_file(png_header(width, height, 4, 2), stream), false},
+      {"grey of 3 bits", png_file(png_header(width, height, 3, 0), stream), false},
+      {"an unknown interlace", png_file(std::string{header}.replace(12, 1, "\2"), stream), false},
+      {"in 16 colours", with_chunk(colours, "PLTE", std::string(48, '\x40')), true},
+  };
+  for (const auto& [what, bytes, whole] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(graphics.is_whole_picture(bytes), whole);
+  }
+  // The decoder takes them as they are.
+  for (const std::string& bytes : {most, cases[9].bytes}) {
+    const auto texture = canvas.load(bytes);
+    ASSERT_TRUE(texture);
+    EXPECT_NEAR(texture->coverage({0.9F, 0.9F}), 0.25, 0.01);
+  }
+
+  // However zlib is set, as encoders set it, and flushed now and then; our own encode.
+  std::string picture;
+  std::uint32_t grain = 7;
+  for (int y = 0; y < 4 * height; ++y) {
+    picture += static_cast<char>(y % 5);
+    for (int x = 1; x < row_bytes; ++x) {
+      picture += static_cast<char>((grain = grain * 69069 + 1) >> 24);
+    }
+  }
+  const std::string tall = png_header(width, 4 * height, 8, 6);
+  for (const int level : {1, 6, 9}) {
+    for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE, Z_FIXED}) {
+      for (const int memory : {5, 8, 9}) {
+        SCOPED_TRACE(testing::Message() << level << " " << strategy << " " << memory);
+        EXPECT_TRUE(graphics.is_whole_picture(
+            png_file(tall, zlib_stream(picture, level, strategy, memory))));
+      }
+      EXPECT_TRUE(graphics.is_whole_picture(
+          png_file(tall, zlib_stream(picture, level, strategy, 8, 8 * row_bytes))));
+    }
+  }
+  EXPECT_TRUE(graphics.is_whole_picture(graphics.encode_png(make_bitmap({{0x102030ff}}, 300))));
 }
 
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves

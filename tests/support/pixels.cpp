@@ -1,5 +1,6 @@
 #include "support/pixels.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -86,6 +87,67 @@ std::string plain_png(int width, int height) {
 
 std::string png_without_its_palette(int width, int height) {
   return png_of_zeros(width, height, "\x08\x03");
+}
+
+std::string png_header(int width, int height, int depth, int colour, bool interlaced) {
+  return big_endian(width, 4) + big_endian(height, 4) + static_cast<char>(depth) +
+         static_cast<char>(colour) + std::string{"\0\0", 2} + static_cast<char>(interlaced);
+}
+
+std::string png_file(std::string_view header, std::string_view image_data) {
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", header) + png_chunk("IDAT", image_data) +
+         png_chunk("IEND", "");
+}
+
+std::string zlib_stream(std::string_view bytes, int level, int strategy, int memory,
+                        std::size_t flush_every) {
+  z_stream stream{};
+  deflateInit2(&stream, level, Z_DEFLATED, 15, memory, strategy);
+  std::string out;
+  std::array<char, 1 << 14> part;
+  const std::size_t piece = std::max<std::size_t>(1, flush_every == 0 ? bytes.size() : flush_every);
+  for (std::size_t at = 0; at < bytes.size() || at == 0; at += piece) {
+    const std::string_view in = bytes.substr(at, piece);
+    const bool last = at + piece >= bytes.size();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    stream.avail_in = static_cast<uInt>(in.size());
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(part.data());
+      stream.avail_out = part.size();
+      deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+      out.append(part.data(), part.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return out;
+}
+
+std::string with_empty_blocks(std::string_view stream, int blocks) {
+  std::string bits;
+  const auto put = [&bits](unsigned value, int count) {
+    for (int i = 0; i < count; ++i) bits += static_cast<char>(value >> i & 1);
+  };
+  for (int i = 0; i < blocks; ++i) {
+    // Not the last, with tables of its own: 257 lengths and codes, one distance code, and 18
+    // code-length codes, of which three are used: 18 for a run of zeros by one bit, 0 and 1 by two.
+    put(0b100, 3);
+    put(0, 5), put(0, 5), put(14, 4);
+    for (const int length : {0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}) put(length, 3);
+    // Codes are sent from their first bit: symbol 0 of length 1 ("11"), 255 zeros (138, then
+    // 117, each "0" and seven bits more than 11), the end of a block of length 1 ("11"), no
+    // distance ("10").
+    put(0b11, 2), put(0, 1), put(127, 7), put(0, 1), put(106, 7), put(0b11, 2), put(0b01, 2);
+    put(1, 1);  // The end of the block: the second of two codes of one bit.
+  }
+  put(0, 3);  // A stored block, empty, so that the stream's own blocks begin at a byte.
+  bits.resize((bits.size() + 7) / 8 * 8, '\0');
+  std::string bytes{stream.substr(0, 2)};
+  for (std::size_t i = 0; i < bits.size(); i += 8) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8; ++bit) byte |= static_cast<unsigned>(bits[i + bit]) << bit;
+    bytes += static_cast<char>(byte);
+  }
+  return bytes + std::string{"\0\0\xff\xff", 4} + std::string{stream.substr(2)};
 }
 
 namespace {

@@ -74,6 +74,20 @@ struct JpegEncoding {
   bool arithmetic = false;
 };
 std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding);
+/// PNG files of our own making: a header of these fields, and a file of that header and image
+/// data, a zlib stream of its rows, each row beginning with its filter type.
+std::string png_header(int width, int height, int depth, int colour, bool interlaced = false);
+std::string png_file(std::string_view header, std::string_view image_data);
+
+/// A zlib stream of the bytes, as zlib writes it with these settings (by default its best
+/// compression in its default strategy), flushed after every `flush_every` bytes when that is not
+/// 0.
+std::string zlib_stream(std::string_view bytes, int level = 9, int strategy = 0, int memory = 8,
+                        std::size_t flush_every = 0);
+
+/// The zlib stream with that many empty blocks before its own, each with code tables of its own.
+/// It inflates to the same bytes.
+std::string with_empty_blocks(std::string_view stream, int blocks);
 
 /// The PNG with one more chunk, right after its header.
 std::string with_chunk(std::string png, std::string_view type, std::string_view data);

@@ -5,6 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
@@ -92,10 +94,128 @@ std::string_view inflated_part(std::string_view type, std::string_view data) {
   return rest(past_text(past_text(named + 2)));
 }
 
+/// Rows of one pass over a PNG's picture: how many, and the bytes of each with its filter type.
+struct PngPass {
+  std::uint64_t rows = 0;
+  std::uint64_t row_bytes = 0;
+};
+
+/// The passes that a PNG's header names, the seven of Adam7 when it is interlaced, with those that
+/// hold no pixel left out. None for a header that the decoder refuses.
+std::optional<std::vector<PngPass>> png_passes(std::string_view header) {
+  // The most that the decoder takes a side.
+  constexpr std::uint32_t longest = 1'000'000;
+  if (header.size() != 13) return std::nullopt;
+  const std::uint32_t width = big_endian_at(header, 0), height = big_endian_at(header, 4);
+  const auto depth = static_cast<std::uint8_t>(header[8]);
+  const auto colour = static_cast<std::uint8_t>(header[9]);
+  const bool interlaced = header[12] == 1;
+  if (width == 0 || height == 0 || width > longest || height > longest) return std::nullopt;
+  if (header[10] != 0 || header[11] != 0 || (header[12] != 0 && !interlaced)) return std::nullopt;
+  // The depths that each colour type may have, and its samples a pixel.
+  const bool low_depth = depth == 1 || depth == 2 || depth == 4;
+  int samples = 0;
+  if (colour == 0 && (low_depth || depth == 8 || depth == 16)) samples = 1;
+  if (colour == 3 && (low_depth || depth == 8)) samples = 1;
+  if ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16)) {
+    samples = colour == 2 ? 3 : colour == 4 ? 2 : 4;
+  }
+  if (samples == 0) return std::nullopt;
+
+  struct Step {
+    std::uint32_t x, y, dx, dy;
+  };
+  constexpr Step whole[] = {{0, 0, 1, 1}};
+  constexpr Step adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::vector<PngPass> passes;
+  for (const auto& [x, y, dx, dy] : interlaced ? std::span<const Step>{adam7} : whole) {
+    const std::uint64_t columns = (std::uint64_t{width} + dx - 1 - x) / dx;
+    const std::uint64_t rows = (std::uint64_t{height} + dy - 1 - y) / dy;
+    if (columns > 0 && rows > 0) passes.push_back({rows, 1 + (columns * samples * depth + 7) / 8});
+  }
+  return passes;
+}
+
+/// Deflate blocks that encoders write for image data of that size, and more: zlib ends a block
+/// after thousands of codes, with as little memory as encoders give it. Each block costs the
+/// decoder a new start, and one that brings code tables of its own some microseconds.
+std::uint64_t most_png_blocks(std::uint64_t image_bytes) {
+  return 64 + image_bytes / 2048;
+}
+
+/// Inflates a PNG's image data as the decoder will, chunk by chunk, into a small scratch buffer,
+/// and follows its rows: each begins with a filter type that the decoder knows.
+class PngData {
+ public:
+  explicit PngData(std::vector<PngPass> passes) : passes_{std::move(passes)} {
+    for (const PngPass& pass : passes_) left_ += pass.rows * pass.row_bytes;
+    most_blocks_ = most_png_blocks(left_);
+    started_ = inflateInit(&stream_) == Z_OK;
+  }
+  ~PngData() { inflateEnd(&stream_); }
+  PngData(const PngData&) = delete;
+  PngData& operator=(const PngData&) = delete;
+
+  /// False once the data is refused: damaged, more than the rows, rows with an unknown filter
+  /// type, or more blocks than encoders write.
+  bool take(std::string_view data) {
+    // What follows the end of the data, the decoder passes over.
+    if (ended_) return true;
+    if (!started_) return false;
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream_.avail_in = static_cast<uInt>(data.size());
+    std::array<Bytef, 32 << 10> scratch;
+    do {
+      stream_.next_out = scratch.data();
+      stream_.avail_out = scratch.size();
+      // Stops before every block too, and after the last, so that the blocks are counted.
+      const int result = inflate(&stream_, Z_BLOCK);
+      if (result == Z_BUF_ERROR) break;  // The rest is in the next chunk.
+      if (result != Z_OK && result != Z_STREAM_END) return false;
+      ended_ = result == Z_STREAM_END;
+      const bool before_block = (stream_.data_type & 128) != 0 && (stream_.data_type & 64) == 0;
+      if (before_block && ++blocks_ > most_blocks_) return false;
+      if (!follow_rows({scratch.data(), scratch.size() - stream_.avail_out})) return false;
+    } while (!ended_ && (stream_.avail_in > 0 || stream_.avail_out == 0));
+    return true;
+  }
+
+  /// Whether the data has ended, with the last of the rows.
+  bool complete() const { return ended_ && left_ == 0; }
+
+ private:
+  bool follow_rows(std::span<const Bytef> out) {
+    if (out.size() > left_) return false;
+    left_ -= out.size();
+    for (std::size_t at = 0; at < out.size();) {
+      if (in_row_ == 0 && out[at] > 4) return false;
+      const std::uint64_t step = std::min<std::uint64_t>(out.size() - at, row_left());
+      at += step;
+      in_row_ += step;
+      if (in_row_ == passes_[pass_].row_bytes) {
+        in_row_ = 0;
+        if (++row_ == passes_[pass_].rows) row_ = 0, ++pass_;
+      }
+    }
+    return true;
+  }
+
+  std::uint64_t row_left() const { return passes_[pass_].row_bytes - in_row_; }
+
+  std::vector<PngPass> passes_;
+  std::uint64_t left_ = 0, most_blocks_ = 0, blocks_ = 0;
+  std::size_t pass_ = 0;
+  std::uint64_t row_ = 0, in_row_ = 0;
+  z_stream stream_{};
+  bool started_ = false, ended_ = false;
+};
+
 bool is_whole_png(std::string_view bytes) {
   constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
   if (!bytes.starts_with(signature)) return false;
-  bool has_data = false;
+  std::optional<PngData> data;
+  bool in_data = false, past_data = false;
   std::size_t inflated = 0;
   for (std::size_t at = signature.size(); bytes.size() - at >= 12;) {
     const std::uint32_t length = big_endian_at(bytes, at);
@@ -108,8 +228,20 @@ bool is_whole_png(std::string_view bytes) {
     }
     const std::string_view type = type_and_data.substr(0, 4);
     if ((at == signature.size()) != (type == "IHDR")) return false;
-    if (type == "IEND") return has_data;
-    has_data = has_data || type == "IDAT";
+    if (type == "IHDR") {
+      std::optional<std::vector<PngPass>> passes = png_passes(type_and_data.substr(4));
+      if (!passes) return false;
+      data.emplace(*std::move(passes));
+    }
+    // The decoder reads the image data from the first run of chunks, which must hold every row.
+    if (type == "IDAT") {
+      in_data = true;
+      if (!data->take(type_and_data.substr(4))) return false;
+    } else if (in_data) {
+      if (!data->complete()) return false;
+      in_data = false, past_data = true;
+    }
+    if (type == "IEND") return past_data;
     if (const std::string_view part = inflated_part(type, type_and_data.substr(4)); !part.empty()) {
       inflated += inflated_size(part, most_inflated_besides_pixels - inflated);
       if (inflated > most_inflated_besides_pixels) return false;
