@@ -272,7 +272,7 @@ StartWait start_with_cache(const std::string& icon, const std::string& picture) 
     // At once after the deferred start, before any answer can have made the game check the cache.
     if (started || game.scene().empty()) continue;
     crosspromo::Catalogue icons{game.app().game()};
-    StoredPictures pictures{game.engine(), 2048};
+    StoredPictures pictures{game.engine(), 2048, ads::house_pictures_record};
     wait.check_ms = time_of([&] {
       static_cast<void>(icons.all_icons_downloaded());
       for (int p = 1; p <= 8; ++p) pictures.holds(fmt::format("xpcache/p{}{}.png", p, suffix));

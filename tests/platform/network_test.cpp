@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -95,6 +98,34 @@ TEST_F(Http, AnswersInOrderAndNeverWhatWasCancelled) {
   EXPECT_THAT(network->poll(),
               ElementsAre(Field(&Network::Answer::id, first), Field(&Network::Answer::id, last)));
   EXPECT_THAT(network->poll(), IsEmpty());
+}
+
+TEST_F(Http, ChecksABodyOnItsOwnThreadBeforeTheAnswerComes) {
+  server.answer("/good", {.body = "good"});
+  server.answer("/bad", {.body = "bad", .status = 404});
+  server.answer("/long", {.body = std::string(2000, 'x')});
+  std::mutex mutex;
+  std::set<std::thread::id> threads;
+  const Network::BodyCheck check = [&](std::string_view body) {
+    std::this_thread::sleep_for(50ms);  // Longer than the answers take, which the poll waits for.
+    const std::scoped_lock lock{mutex};
+    threads.insert(std::this_thread::get_id());
+    return body == "good";
+  };
+  network->get(server.url("/good"), check);
+  network->get(server.url("/bad"), check);
+  network->get(server.url("/long"), check);
+  network->get(server.url("/good"));
+  const std::vector<Network::Answer> answers = network->poll();
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0].response.body_passed, true);
+  EXPECT_EQ(answers[1].response.body_passed, false);
+  // Neither an answer that failed nor one whose request asked for no check has a verdict.
+  EXPECT_TRUE(answers[2].response.is_error);
+  EXPECT_EQ(answers[2].response.body_passed, std::nullopt);
+  EXPECT_EQ(answers[3].response.body_passed, std::nullopt);
+  EXPECT_EQ(threads.size(), 1u);
+  EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 }  // namespace

@@ -1,12 +1,35 @@
 #include "engine/display/stored_pictures.hpp"
 
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include "engine/engine.hpp"
+#include "engine/io/json.hpp"
 
 namespace nidrello {
+namespace {
 
-std::optional<std::string> StoredPictures::refusal(std::string_view bytes) const {
+// Raised whenever the whole check of a picture becomes stricter, so that what the earlier check
+// passed is checked again in full.
+constexpr int check_edition = 1;
+
+std::uint32_t checksum(std::string_view bytes) {
+  return static_cast<std::uint32_t>(
+      crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace
+
+Network::BodyCheck StoredPictures::check() const {
+  return engine_.graphics().whole_picture_check();
+}
+
+std::optional<std::string> StoredPictures::refusal(const HttpResponse& answer) const {
+  return refusal(answer.body, answer.body_passed.value_or(false));
+}
+
+std::optional<std::string> StoredPictures::refusal(std::string_view bytes,
+                                                   std::optional<bool> whole) const {
   // The header first: a few kilobytes can say that they hold gigabytes of pixels.
   const std::optional<Vec2> pixels = size(bytes);
   if (!pixels) return "damaged";
@@ -15,7 +38,7 @@ std::optional<std::string> StoredPictures::refusal(std::string_view bytes) const
                        static_cast<long long>(pixels->x), static_cast<long long>(pixels->y),
                        static_cast<long long>(longest_side_));
   }
-  if (!engine_.graphics().is_whole_picture(bytes)) return "damaged";
+  if (!(whole ? *whole : engine_.graphics().is_whole_picture(bytes))) return "damaged";
   return std::nullopt;
 }
 
@@ -31,7 +54,13 @@ std::optional<Vec2> StoredPictures::held(const std::string& name) {
   }
   if (const auto checked = checked_.find(name); checked != checked_.end()) return checked->second;
   const auto bytes = documents.read(name);
-  if (bytes && !refusal(*bytes)) return checked_[name] = size(*bytes).value();
+  if (bytes) {
+    const bool known = checked_before(name, *bytes);
+    if (!refusal(*bytes, known ? std::optional{true} : std::nullopt)) {
+      if (!known) record(name, *bytes);
+      return checked_[name] = size(*bytes).value();
+    }
+  }
   remove(name);
   return std::nullopt;
 }
@@ -40,12 +69,41 @@ bool StoredPictures::save(const std::string& name, std::string_view bytes) {
   checked_.erase(name);
   if (!engine_.documents().write(name, bytes)) return false;
   checked_[name] = size(bytes).value_or(Vec2{});
+  record(name, bytes);
   return true;
 }
 
 void StoredPictures::remove(const std::string& name) {
   checked_.erase(name);
   engine_.documents().remove(name);
+  record(name, std::nullopt);
+}
+
+// The record is read and written whole each time, as others may keep their files in it too.
+
+bool StoredPictures::checked_before(const std::string& name, std::string_view bytes) const {
+  const Json record = parse_json(engine_.documents().read(record_).value_or("")).value_or(nullptr);
+  if (member(record, "check") != check_edition) return false;
+  const Json& file = member(member(record, "files"), name);
+  return member(file, "bytes") == bytes.size() && member(file, "crc32") == checksum(bytes);
+}
+
+void StoredPictures::record(const std::string& name, std::optional<std::string_view> bytes) const {
+  const Folder& documents = engine_.documents();
+  Json record = parse_json(documents.read(record_).value_or("")).value_or(nullptr);
+  if (member(record, "check") != check_edition || !member(record, "files").is_object()) {
+    if (!bytes) return;
+    record = {{"check", check_edition}, {"files", Json::object()}};
+  }
+  Json& files = record["files"];
+  if (!bytes && !files.contains(name)) return;
+  files.erase(name);
+  // What has gone another way, as room was made, leaves nothing behind.
+  for (auto file = files.begin(); file != files.end();) {
+    file = documents.exists(file.key()) ? std::next(file) : files.erase(file);
+  }
+  if (bytes) files[name] = {{"bytes", bytes->size()}, {"crc32", checksum(*bytes)}};
+  documents.write(record_, encode_json(record));
 }
 
 }  // namespace nidrello

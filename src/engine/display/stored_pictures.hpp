@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/basics/geometry.hpp"
+#include "engine/ports/network.hpp"
 
 namespace nidrello {
 
@@ -14,13 +16,22 @@ class Engine;
 /// Pictures from outside that are kept among the documents, none larger in pixels than their place
 /// can use. A file counts only once it has been seen whole and within that size, which is checked
 /// once a run without decoding it; one that fails is removed, so that it is fetched again.
+///
+/// Whether a file is whole costs about as much as decoding it, so that check is made where no frame
+/// waits on it: for bytes that arrive, by the request on the network's thread; for a kept file,
+/// once and remembered in the document `record` by the file's length and checksum. Until the file
+/// changes, each later run then reads only its header.
 class StoredPictures {
  public:
-  StoredPictures(Engine& engine, float longest_side)
-      : engine_(engine), longest_side_(longest_side) {}
+  StoredPictures(Engine& engine, float longest_side, std::string record)
+      : engine_(engine), longest_side_(longest_side), record_(std::move(record)) {}
 
-  /// Why bytes from outside are not to be kept, or nothing when they may be.
-  std::optional<std::string> refusal(std::string_view bytes) const;
+  /// For the request of bytes that may be kept.
+  Network::BodyCheck check() const;
+
+  /// Why the answer's body is not to be kept, or nothing when it may be. Whether it is whole is the
+  /// verdict of `check`, made with the request: without one, the body counts as damaged.
+  std::optional<std::string> refusal(const HttpResponse& answer) const;
 
   /// In pixels, from the header alone. None when the bytes begin no picture.
   std::optional<Vec2> size(std::string_view bytes) const;
@@ -35,8 +46,17 @@ class StoredPictures {
   void remove(const std::string& name);
 
  private:
+  /// `whole` is the whole check's verdict, when it is known already.
+  std::optional<std::string> refusal(std::string_view bytes, std::optional<bool> whole) const;
+
+  /// Whether the record has these very bytes as checked whole.
+  bool checked_before(const std::string& name, std::string_view bytes) const;
+  /// Records the bytes as whole, or, with none, forgets the name.
+  void record(const std::string& name, std::optional<std::string_view> bytes) const;
+
   Engine& engine_;
   float longest_side_;
+  std::string record_;
   std::map<std::string, Vec2, std::less<>> checked_;
 };
 

@@ -4,10 +4,11 @@
 
 namespace nidrello {
 
-Ticket Http::get(const Owner& owner, const std::string& url, Listener listener) {
+Ticket Http::get(const Owner& owner, const std::string& url, Listener listener,
+                 Network::BodyCheck check) {
   engine_.dispatch(RequestStarted{url});
   auto request = std::make_shared<Request>(Request{{owner.life()}, std::move(listener)});
-  requests_[network_.get(url)] = request;
+  requests_[network_.get(url, std::move(check))] = request;
   return Ticket{request};
 }
 

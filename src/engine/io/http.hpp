@@ -20,7 +20,9 @@ class Http {
 
   Http(Engine& engine, Network& network) : engine_(engine), network_(network) {}
 
-  Ticket get(const Owner& owner, const std::string& url, Listener listener = {});
+  /// `check`, when given, judges the body of a complete answer before the listener hears of it.
+  Ticket get(const Owner& owner, const std::string& url, Listener listener = {},
+             Network::BodyCheck check = {});
 
   /// Saves the body as the document `name`, but only from a complete answer with the status 200
   /// that `acceptable` agrees to. A failure to save counts as an error.

@@ -101,6 +101,8 @@ class Graphics {
   /// Whether bytes from outside are a whole picture file, every part of it there and undamaged, as
   /// far as can be told without decoding it.
   virtual bool is_whole_picture(std::string_view bytes) = 0;
+  /// The same check, as a function of the bytes alone that any thread may call at any time.
+  virtual std::function<bool(std::string_view)> whole_picture_check() = 0;
 
   /// The width and height of one line of UTF-8 text at size 1; an empty text has the height too.
   virtual Vec2 measure_text(const std::string& font_path, std::string_view line) = 0;

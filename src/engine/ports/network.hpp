@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,9 @@ struct HttpResponse {
   std::string content_type;
   std::string body;
   std::string error;  ///< What went wrong, in the transfer's own words, when `is_error`.
+  /// The verdict of the request's check on the body, when it carried one and the answer is
+  /// complete.
+  std::optional<bool> body_passed;
 
   static HttpResponse failure(std::string why) {
     HttpResponse response;
@@ -30,6 +36,9 @@ struct HttpResponse {
 class Network {
  public:
   using RequestId = std::uint64_t;
+  /// Judges a body off the game's thread, so that a costly check holds up no frame. It may be run
+  /// after its request was cancelled, so it must use only what it holds.
+  using BodyCheck = std::function<bool(std::string_view body)>;
 
   struct Answer {
     RequestId id;
@@ -39,7 +48,7 @@ class Network {
   virtual ~Network() = default;
 
   /// Every request that is not cancelled gets one answer from a later `poll`, failures too.
-  virtual RequestId get(const std::string& url) = 0;
+  virtual RequestId get(const std::string& url, BodyCheck check = {}) = 0;
   virtual void cancel(RequestId id) = 0;
 
   /// Called once a frame. The answers come in the order of their requests.

@@ -37,7 +37,7 @@ CreativeRequest::CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, 
       endpoint_(endpoint),
       app_id_(std::move(app_id)),
       request_url_(endpoint.request_url(app_id_)),
-      pictures_(utils.engine(), largest_picture_side),
+      pictures_(utils.engine(), largest_picture_side, house_pictures_record),
       creative_data_(std::make_unique<Json>()) {}
 
 CreativeRequest::~CreativeRequest() = default;
@@ -148,16 +148,17 @@ void CreativeRequest::download_next() {
   const Download next = download_queue_.front();
   download_queue_.pop_front();
   download_request_ = engine().http().get(
-      *this, next.url, expecting("asset", next.url, [this, next](const HttpResponse& response) {
-        on_picture(next, response);
-      }));
+      *this, next.url,
+      expecting("asset", next.url,
+                [this, next](const HttpResponse& response) { on_picture(next, response); }),
+      pictures_.check());
 }
 
 void CreativeRequest::on_picture(const Download& picture, const HttpResponse& response) {
   if (response.status != 200 || !is_png(response)) {
     return fail("asset content_type error: " + response.content_type, picture.url);
   }
-  if (const auto refused = pictures_.refusal(response.body)) {
+  if (const auto refused = pictures_.refusal(response)) {
     return fail("asset " + *refused, picture.url);
   }
   const Vec2 size = pictures_.size(response.body).value();

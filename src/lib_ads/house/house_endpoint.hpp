@@ -5,6 +5,8 @@
 namespace nidrello::ads {
 
 inline constexpr const char* house_cache_folder = "xpcache/";
+/// Beside the cache, out of the way of what makes room in it.
+inline constexpr const char* house_pictures_record = "xpcache_checked.json";
 
 /// The maker's house-ad service, and who this device is to it.
 class HouseEndpoint {

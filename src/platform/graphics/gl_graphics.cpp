@@ -36,6 +36,9 @@ class GlGraphics final : public Graphics {
   }
 
   bool is_whole_picture(std::string_view bytes) override { return picture_file::is_whole(bytes); }
+  std::function<bool(std::string_view)> whole_picture_check() override {
+    return picture_file::is_whole;
+  }
 
   Vec2 measure_text(const std::string& font_path, std::string_view line) override {
     return fonts_.measure(font_path, line);

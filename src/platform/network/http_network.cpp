@@ -12,7 +12,8 @@ namespace nidrello {
 namespace {
 
 /// The game's thread only edits the list of wanted requests; a worker makes the transfers match it,
-/// so that neither a handshake nor a name lookup can hold up a frame.
+/// and runs their checks on the bodies, so that neither a handshake, a name lookup nor a check can
+/// hold up a frame.
 class HttpNetwork final : public Network {
  public:
   explicit HttpNetwork(const HttpOptions& options) : options_{options} {}
@@ -25,7 +26,7 @@ class HttpNetwork final : public Network {
     curl_multi_cleanup(multi_);
   }
 
-  RequestId get(const std::string& url) override {
+  RequestId get(const std::string& url, BodyCheck check) override {
     const std::scoped_lock lock{mutex_};
     const RequestId id = ++last_id_;
     if (!Transfer::allows(url)) {
@@ -33,7 +34,7 @@ class HttpNetwork final : public Network {
     } else if (!start_worker()) {
       answered_[id] = HttpResponse::failure("no network");
     } else {
-      wanted_[id] = url;
+      wanted_[id] = {url, std::move(check)};
       curl_multi_wakeup(multi_);
     }
     return id;
@@ -84,7 +85,8 @@ class HttpNetwork final : public Network {
     const auto wanted = wanted_;
     lock.unlock();
     std::erase_if(transfers, [&](const auto& entry) { return !wanted.contains(entry.first); });
-    for (const auto& [id, url] : wanted) transfers.try_emplace(id, multi_, url, options_);
+    for (const auto& [id, request] : wanted)
+      transfers.try_emplace(id, multi_, request.url, options_);
   }
 
   void collect_finished(Transfers& transfers) {
@@ -95,12 +97,29 @@ class HttpNetwork final : public Network {
       const RequestId id = done->first;
       HttpResponse response = done->second.finish(message->data.result);
       transfers.erase(done);
+      if (!response.is_error) check(id, response);
 
       const std::scoped_lock lock{mutex_};
       if (wanted_.erase(id) > 0) answered_[id] = std::move(response);
       progress_.notify_one();
     }
   }
+
+  // Outside the lock, which the game's thread takes every frame. Still wanted, the request counts
+  // as under way until its check is done.
+  void check(RequestId id, HttpResponse& response) {
+    std::unique_lock lock{mutex_};
+    const auto wanted = wanted_.find(id);
+    if (wanted == wanted_.end() || !wanted->second.check) return;
+    const BodyCheck check = wanted->second.check;
+    lock.unlock();
+    response.body_passed = check(response.body);
+  }
+
+  struct Wanted {
+    std::string url;
+    BodyCheck check;
+  };
 
   const HttpOptions options_;
   CURLM* multi_ = nullptr;
@@ -109,7 +128,7 @@ class HttpNetwork final : public Network {
   std::mutex mutex_;
   std::condition_variable progress_;
   RequestId last_id_ = 0;
-  std::map<RequestId, std::string> wanted_;
+  std::map<RequestId, Wanted> wanted_;
   std::map<RequestId, HttpResponse> answered_;
 };
 

@@ -17,6 +17,7 @@ constexpr std::string_view tag = "MORE TOVAKI GAMES:";
 
 constexpr const char* list_file = "crosspromo_v3.json";
 constexpr const char* state_file = "crosspromo_v3_version_local.json";
+constexpr const char* icons_record = "crosspromo_icons_checked.json";
 
 constexpr int first_version = 0;
 constexpr std::chrono::seconds refresh_age = 24h;
@@ -57,7 +58,7 @@ Catalogue::Catalogue(Game& game)
     : Owner(game.engine),
       game_(game),
       suffix_(game.screen.get_suffix().text),
-      icons_(game.engine, largest_icon_side) {}
+      icons_(game.engine, largest_icon_side, icons_record) {}
 
 std::optional<AppList> Catalogue::load_crosspromo_data() {
   // A panel is waiting now: even if the prefetch has failed, the next list must get its icons.
@@ -206,7 +207,7 @@ void Catalogue::download_next_icon() {
   icon_url_ = url;
   const std::string file = icon_file(*app);
   // A failure ends the chain until the next list or panel.
-  icon_download_ = engine().http().get(*this, url, [this, file](const HttpResponse& response) {
+  const auto on_icon = [this, file](const HttpResponse& response) {
     if (response.is_error || response.status != 200) return;
     if (!is_picture(response))
       return game_.log(tag, fmt::format("icon {} refused, no picture", file));
@@ -214,13 +215,14 @@ void Catalogue::download_next_icon() {
       return game_.log(tag, fmt::format("icon {} refused, too large: {} bytes, at most {}", file,
                                         response.body.size(), largest_icon));
     }
-    if (const auto refused = icons_.refusal(response.body)) {
+    if (const auto refused = icons_.refusal(response)) {
       return game_.log(tag, fmt::format("icon {} refused, {}", file, *refused));
     }
     if (!icons_.save(file, response.body))
       return game_.log(tag, "icon could not be saved: " + file);
     download_next_icon();
-  });
+  };
+  icon_download_ = engine().http().get(*this, url, on_icon, icons_.check());
 }
 
 }  // namespace nidrello::crosspromo

@@ -1,0 +1,98 @@
+#include "engine/display/stored_pictures.hpp"
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "engine/io/json.hpp"
+#include "playtest/engine_harness.hpp"
+#include "support/expect_clean.hpp"
+#include "support/pixels.hpp"
+
+namespace nidrello {
+namespace {
+
+constexpr const char* record = "checked.json";
+
+class StoredPicturesTest : public testing::Test {
+ protected:
+  void TearDown() override { expect_clean(harness); }
+
+  /// What a later run finds: a record of these bytes as whole, as it would have written for them.
+  void recorded_as_whole(const std::string& bytes, int edition = 1) {
+    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    documents.write(
+        record, encode_json({{"check", edition},
+                             {"files", {{"a.png", {{"bytes", bytes.size()}, {"crc32", crc}}}}}}));
+  }
+
+  Json files_recorded() const {
+    return member(parse_json(documents.read(record).value_or("")).value_or(nullptr), "files");
+  }
+
+  EngineHarness harness;
+  Engine& engine = harness.engine();
+  const Folder& documents = engine.documents();
+  const std::string good = plain_png(16, 8);
+  const std::string damaged = damaged_png(good);
+};
+
+TEST_F(StoredPicturesTest, AFileCheckedWholeOnceIsNotCheckedInFullAgainUntilItChanges) {
+  // A damaged file stands in for one that the whole check would pass: kept, it shows that the
+  // check was not made.
+  const struct {
+    const char* what;
+    std::string recorded;
+    int edition;
+    bool kept;
+  } cases[] = {
+      {"unchanged since its check", damaged, 1, true},
+      {"changed on disk since", good, 1, false},
+      {"checked by an earlier, looser check", damaged, 0, false},
+  };
+  for (const auto& [what, recorded, edition, kept] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(documents.write("a.png", damaged));
+    recorded_as_whole(recorded, edition);
+    StoredPictures later_run{engine, 64, record};
+    EXPECT_EQ(later_run.holds("a.png"), kept);
+    EXPECT_EQ(documents.exists("a.png"), kept);
+  }
+  // Nor does a record that is no record let anything through.
+  ASSERT_TRUE(documents.write("a.png", damaged));
+  ASSERT_TRUE(documents.write(record, R"({"check":1,"files":[1]})"));
+  EXPECT_FALSE(StoredPictures(engine, 64, record).holds("a.png"));
+}
+
+TEST_F(StoredPicturesTest, WhatPassesOrIsSavedIsRecordedAndWhatGoesIsForgotten) {
+  StoredPictures pictures{engine, 64, record};
+  ASSERT_TRUE(documents.write("a.png", good));
+  ASSERT_TRUE(pictures.holds("a.png"));
+  ASSERT_TRUE(pictures.save("b.png", good));
+  const Json files = files_recorded();
+  EXPECT_EQ(files.size(), 2u);
+  EXPECT_EQ(member(member(files, "a.png"), "bytes"), good.size());
+  EXPECT_EQ(member(files, "b.png"), member(files, "a.png"));
+
+  pictures.remove("a.png");
+  documents.remove("b.png");  // As what makes room in a cache does.
+  ASSERT_TRUE(pictures.save("c.png", good));
+  EXPECT_EQ(files_recorded().size(), 1u);
+  EXPECT_TRUE(files_recorded().contains("c.png"));
+}
+
+TEST_F(StoredPicturesTest, AnAnswerIsWholeOnlyByItsRequestsVerdict) {
+  StoredPictures pictures{engine, 64, record};
+  HttpResponse answer{.is_error = false, .status = 200, .body = good};
+  EXPECT_EQ(pictures.refusal(answer), "damaged");
+  answer.body_passed = pictures.check()(answer.body);
+  EXPECT_EQ(pictures.refusal(answer), std::nullopt);
+  answer.body = damaged;
+  answer.body_passed = pictures.check()(answer.body);
+  EXPECT_EQ(pictures.refusal(answer), "damaged");
+  answer.body = plain_png(128, 8);
+  answer.body_passed = true;
+  EXPECT_EQ(pictures.refusal(answer), "too large in pixels: 128x8, at most 64 a side");
+}
+
+}  // namespace
+}  // namespace nidrello
