@@ -209,7 +209,8 @@ struct StartWait {
   double frame_ms = 0;    ///< The median, drawn.
   double longest_ms = 0;  ///< Drawn, from the launch until the house ad has had its load.
   double check_ms = 0;    ///< The once-a-run check of the cached icons and pictures, timed alone.
-  std::string house_ad;   ///< How its load ended.
+  double first_check_ms = 0;  ///< The same where no earlier run has checked them in full.
+  std::string house_ad;       ///< How its load ended.
 };
 
 /// A start with the more-games list and its 36 icons cached, and a house creative of 8 pictures
@@ -271,12 +272,18 @@ StartWait start_with_cache(const std::string& icon, const std::string& picture) 
     frames.push_back(finished_frame(game));
     // At once after the deferred start, before any answer can have made the game check the cache.
     if (started || game.scene().empty()) continue;
-    crosspromo::Catalogue icons{game.app().game()};
-    StoredPictures pictures{game.engine(), 2048, ads::house_pictures_record};
-    wait.check_ms = time_of([&] {
-      static_cast<void>(icons.all_icons_downloaded());
-      for (int p = 1; p <= 8; ++p) pictures.holds(fmt::format("xpcache/p{}{}.png", p, suffix));
-    });
+    // The files were written here, as by an earlier version: the first check is in full. Each
+    // later run's, as timed second, finds them recorded as checked.
+    const auto check_cached = [&] {
+      crosspromo::Catalogue icons{game.app().game()};
+      StoredPictures pictures{game.engine(), 2048, ads::house_pictures_record};
+      return time_of([&] {
+        static_cast<void>(icons.all_icons_downloaded());
+        for (int p = 1; p <= 8; ++p) pictures.holds(fmt::format("xpcache/p{}{}.png", p, suffix));
+      });
+    };
+    wait.first_check_ms = check_cached();
+    wait.check_ms = check_cached();
   }
   wait.frame_ms = median(frames);
   wait.longest_ms = *std::ranges::max_element(frames);
@@ -524,14 +531,21 @@ std::string arithmetic_jpeg_of_zeros(int side) {
   return jpeg + "\xff\xd9";
 }
 
-/// The checks that a picture has at its arrival: its size from its header, and whether it is whole.
+/// The checks that a picture has at its arrival on the game's thread: its size from its header.
 double check_ms(const std::string& bytes) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
-    best = std::min(best, time_of([&] {
-                      static_cast<void>(picture_file::header_size(bytes));
-                      static_cast<void>(picture_file::is_whole(bytes));
-                    }));
+    best = std::min(best, time_of([&] { static_cast<void>(picture_file::header_size(bytes)); }));
+  }
+  return best;
+}
+
+/// The check that the network's thread makes of a picture before its answer comes: whether it is
+/// whole.
+double whole_check_ms(const std::string& bytes) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    best = std::min(best, time_of([&] { static_cast<void>(picture_file::is_whole(bytes)); }));
   }
   return best;
 }
@@ -753,11 +767,12 @@ int bench() {
   const Folder resources = game.engine().resources();
   // The best of three, as the start's own frames vary by tens of milliseconds.
   const auto best_start = [](const std::string& icon, const std::string& picture) {
-    StartWait best{1e9, 1e9, 1e9, ""};
+    StartWait best{1e9, 1e9, 1e9, 1e9, ""};
     for (int i = 0; i < 3; ++i) {
       const StartWait start = start_with_cache(icon, picture);
       best = {std::min(best.frame_ms, start.frame_ms), std::min(best.longest_ms, start.longest_ms),
-              std::min(best.check_ms, start.check_ms), start.house_ad};
+              std::min(best.check_ms, start.check_ms),
+              std::min(best.first_check_ms, start.first_check_ms), start.house_ad};
     }
     return best;
   };
@@ -776,10 +791,11 @@ int bench() {
 
   // The costliest pictures that the checks let through, each against the same picture as an
   // artist would send it: the decode of that one in units, how many times that the costly one
-  // takes, and the check of the costly one as it arrives, in units.
-  fmt::print("\n{:<52} {:>10} {:>10} {:>10}\n",
+  // takes, and the check of the costly one as it arrives, in units: on the game's thread, and on
+  // the network's before the answer comes.
+  fmt::print("\n{:<52} {:>10} {:>10} {:>10} {:>10}\n",
              "decoding a kept picture, the costliest that passes", "ordinary", "times that",
-             "its check");
+             "its check", "off frame");
   const TemporaryFolder pictures;
   std::vector<std::string> arrivals;
   for (const int side : {2048, 1024}) {
@@ -813,17 +829,20 @@ int bench() {
     for (const auto& [name, ordinary, bytes] : costly) {
       const double ordinary_ms = decode_ms(pictures, ordinary);
       if (!picture_file::is_whole(bytes)) {
-        fmt::print("{:<52} {:>10.2f} {:>10} {:>10.2f}\n", name, ordinary_ms / one, "refused",
-                   check_ms(bytes) / one);
+        fmt::print("{:<52} {:>10.2f} {:>10} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                   "refused", check_ms(bytes) / one, whole_check_ms(bytes) / one);
         continue;
       }
-      fmt::print("{:<52} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
-                 decode_ms(pictures, bytes) / ordinary_ms, check_ms(bytes) / one);
+      fmt::print("{:<52} {:>10.2f} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                 decode_ms(pictures, bytes) / ordinary_ms, check_ms(bytes) / one,
+                 whole_check_ms(bytes) / one);
     }
-    arrivals.push_back(fmt::format(
-        "the checks of a JPEG {0}x{0} at its arrival {1:.3f} units, of the costliest that passes "
-        "{2:.3f}",
-        side, check_ms(jpeg) / one, check_ms(costliest_jpeg) / one));
+    arrivals.push_back(
+        fmt::format("the checks of a JPEG {0}x{0} at its arrival {1:.3f} units on the game's "
+                    "thread and {2:.3f} "
+                    "off it, of the costliest that passes {3:.3f} and {4:.3f}",
+                    side, check_ms(jpeg) / one, whole_check_ms(jpeg) / one,
+                    check_ms(costliest_jpeg) / one, whole_check_ms(costliest_jpeg) / one));
   }
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
@@ -831,8 +850,10 @@ int bench() {
   fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
              panel.opening_ms / one);
   for (const auto& [name, start] : starts) {
-    fmt::print("{}: the check of the cached pictures alone {:.2f} units; the house ad: {}\n", name,
-               start.check_ms / one, start.house_ad);
+    fmt::print(
+        "{}: the check of the cached pictures alone {:.2f} units, at the first start that finds "
+        "them unrecorded {:.2f}; the house ad: {}\n",
+        name, start.check_ms / one, start.first_check_ms / one, start.house_ad);
   }
   for (const std::string& arrival : arrivals) fmt::print("{}\n", arrival);
   fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
