@@ -63,11 +63,13 @@ TEST_F(StoredPicturesTest, AFileCheckedWholeOnceIsNotCheckedInFullAgainUntilItCh
   EXPECT_FALSE(StoredPictures(engine, 64, record).holds("a.png"));
 }
 
-TEST_F(StoredPicturesTest, WhatPassesOrIsSavedIsRecordedAndWhatGoesIsForgotten) {
+TEST_F(StoredPicturesTest, WhatPassesOrIsSavedIsRecordedAtTheNextFrameAndWhatGoesIsForgotten) {
   StoredPictures pictures{engine, 64, record};
   ASSERT_TRUE(documents.write("a.png", good));
   ASSERT_TRUE(pictures.holds("a.png"));
   ASSERT_TRUE(pictures.save("b.png", good));
+  EXPECT_FALSE(documents.exists(record));
+  harness.frame();
   const Json files = files_recorded();
   EXPECT_EQ(files.size(), 2u);
   EXPECT_EQ(member(member(files, "a.png"), "bytes"), good.size());
@@ -76,6 +78,7 @@ TEST_F(StoredPicturesTest, WhatPassesOrIsSavedIsRecordedAndWhatGoesIsForgotten) 
   pictures.remove("a.png");
   documents.remove("b.png");  // As what makes room in a cache does.
   ASSERT_TRUE(pictures.save("c.png", good));
+  harness.frame();
   EXPECT_EQ(files_recorded().size(), 1u);
   EXPECT_TRUE(files_recorded().contains("c.png"));
 }

@@ -20,6 +20,10 @@ std::uint32_t checksum(std::string_view bytes) {
 
 }  // namespace
 
+StoredPictures::~StoredPictures() {
+  if (!unwritten_.empty()) write_record();
+}
+
 Network::BodyCheck StoredPictures::check() const {
   return engine_.graphics().whole_picture_check();
 }
@@ -79,31 +83,43 @@ void StoredPictures::remove(const std::string& name) {
   record(name, std::nullopt);
 }
 
-// The record is read and written whole each time, as others may keep their files in it too.
+// The record is read and written whole, as others may keep their files in it too.
 
 bool StoredPictures::checked_before(const std::string& name, std::string_view bytes) const {
+  const auto matches = [&](const Json& bytes_recorded, const Json& crc32_recorded) {
+    return bytes_recorded == bytes.size() && crc32_recorded == checksum(bytes);
+  };
+  if (const auto unwritten = unwritten_.find(name); unwritten != unwritten_.end()) {
+    return unwritten->second && matches(unwritten->second->bytes, unwritten->second->crc32);
+  }
   const Json record = parse_json(engine_.documents().read(record_).value_or("")).value_or(nullptr);
   if (member(record, "check") != check_edition) return false;
   const Json& file = member(member(record, "files"), name);
-  return member(file, "bytes") == bytes.size() && member(file, "crc32") == checksum(bytes);
+  return matches(member(file, "bytes"), member(file, "crc32"));
 }
 
-void StoredPictures::record(const std::string& name, std::optional<std::string_view> bytes) const {
+void StoredPictures::record(const std::string& name, std::optional<std::string_view> bytes) {
+  unwritten_[name] = bytes ? std::optional{Checked{bytes->size(), checksum(*bytes)}} : std::nullopt;
+  if (!writing_.active()) writing_ = tasks_.after(0ms, [this] { write_record(); });
+}
+
+void StoredPictures::write_record() {
   const Folder& documents = engine_.documents();
   Json record = parse_json(documents.read(record_).value_or("")).value_or(nullptr);
   if (member(record, "check") != check_edition || !member(record, "files").is_object()) {
-    if (!bytes) return;
     record = {{"check", check_edition}, {"files", Json::object()}};
   }
   Json& files = record["files"];
-  if (!bytes && !files.contains(name)) return;
-  files.erase(name);
+  const Json before = files;
+  for (const auto& [name, checked] : std::exchange(unwritten_, {})) {
+    files.erase(name);
+    if (checked) files[name] = {{"bytes", checked->bytes}, {"crc32", checked->crc32}};
+  }
   // What has gone another way, as room was made, leaves nothing behind.
   for (auto file = files.begin(); file != files.end();) {
     file = documents.exists(file.key()) ? std::next(file) : files.erase(file);
   }
-  if (bytes) files[name] = {{"bytes", bytes->size()}, {"crc32", checksum(*bytes)}};
-  documents.write(record_, encode_json(record));
+  if (files != before) documents.write(record_, encode_json(record));
 }
 
 }  // namespace nidrello

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/basics/geometry.hpp"
+#include "engine/basics/owner.hpp"
 #include "engine/ports/network.hpp"
 
 namespace nidrello {
@@ -20,11 +21,15 @@ class Engine;
 /// Whether a file is whole costs about as much as decoding it, so that check is made where no frame
 /// waits on it: for bytes that arrive, by the request on the network's thread; for a kept file,
 /// once and remembered in the document `record` by the file's length and checksum. Until the file
-/// changes, each later run then reads only its header.
+/// changes, each later run then reads only its header. What the record gains is written once, at
+/// the next frame or as this goes, not once a file.
 class StoredPictures {
  public:
   StoredPictures(Engine& engine, float longest_side, std::string record)
-      : engine_(engine), longest_side_(longest_side), record_(std::move(record)) {}
+      : engine_(engine), tasks_(engine), longest_side_(longest_side), record_(std::move(record)) {}
+  ~StoredPictures();
+  StoredPictures(const StoredPictures&) = delete;
+  StoredPictures& operator=(const StoredPictures&) = delete;
 
   /// For the request of bytes that may be kept.
   Network::BodyCheck check() const;
@@ -49,15 +54,24 @@ class StoredPictures {
   /// `whole` is the whole check's verdict, when it is known already.
   std::optional<std::string> refusal(std::string_view bytes, std::optional<bool> whole) const;
 
+  struct Checked {
+    std::uintmax_t bytes = 0;
+    std::uint32_t crc32 = 0;
+  };
+
   /// Whether the record has these very bytes as checked whole.
   bool checked_before(const std::string& name, std::string_view bytes) const;
   /// Records the bytes as whole, or, with none, forgets the name.
-  void record(const std::string& name, std::optional<std::string_view> bytes) const;
+  void record(const std::string& name, std::optional<std::string_view> bytes);
+  void write_record();
 
   Engine& engine_;
+  Owner tasks_;
   float longest_side_;
   std::string record_;
   std::map<std::string, Vec2, std::less<>> checked_;
+  std::map<std::string, std::optional<Checked>> unwritten_;  // None forgets the name.
+  Ticket writing_;
 };
 
 }  // namespace nidrello
