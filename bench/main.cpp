@@ -426,10 +426,10 @@ std::string with_costly_blocks(const std::string& png) {
   };
   // The most that pass, by halves.
   int passes = 0, fails = 1;
-  while (picture_file::is_whole(with_blocks(fails))) passes = fails, fails *= 2;
+  while (!picture_file::fault(with_blocks(fails))) passes = fails, fails *= 2;
   while (fails - passes > 1) {
     const int middle = (passes + fails) / 2;
-    (picture_file::is_whole(with_blocks(middle)) ? passes : fails) = middle;
+    (!picture_file::fault(with_blocks(middle)) ? passes : fails) = middle;
   }
   return with_blocks(passes);
 }
@@ -545,7 +545,7 @@ double check_ms(const std::string& bytes) {
 double whole_check_ms(const std::string& bytes) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
-    best = std::min(best, time_of([&] { static_cast<void>(picture_file::is_whole(bytes)); }));
+    best = std::min(best, time_of([&] { static_cast<void>(picture_file::decoded_fault(bytes)); }));
   }
   return best;
 }
@@ -555,7 +555,7 @@ double decode_ms(const TemporaryFolder& folder, const std::string& bytes) {
   const std::string path = folder.path() + "/picture";
   std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
   const std::optional<Vec2> size = picture_file::header_size(bytes);
-  if (!size || !picture_file::is_whole(bytes)) {
+  if (!size || picture_file::decoded_fault(bytes)) {
     throw std::runtime_error{"a picture fails the checks"};
   }
   double best = 1e9;
@@ -828,7 +828,7 @@ int bench() {
     };
     for (const auto& [name, ordinary, bytes] : costly) {
       const double ordinary_ms = decode_ms(pictures, ordinary);
-      if (!picture_file::is_whole(bytes)) {
+      if (picture_file::decoded_fault(bytes)) {
         fmt::print("{:<52} {:>10.2f} {:>10} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
                    "refused", check_ms(bytes) / one, whole_check_ms(bytes) / one);
         continue;

@@ -86,12 +86,17 @@ TEST_F(StoredPicturesTest, WhatPassesOrIsSavedIsRecordedAtTheNextFrameAndWhatGoe
 TEST_F(StoredPicturesTest, AnAnswerIsWholeOnlyByItsRequestsVerdict) {
   StoredPictures pictures{engine, 64, record};
   HttpResponse answer{.is_error = false, .status = 200, .body = good};
-  EXPECT_EQ(pictures.refusal(answer), "damaged");
-  answer.body_passed = pictures.check()(answer.body);
+  EXPECT_EQ(pictures.refusal(answer), "not checked");
+  const auto check = [&] {
+    const std::optional<std::string> fault = pictures.check()(answer.body);
+    answer.body_passed = !fault;
+    answer.body_fault = fault.value_or("");
+  };
+  check();
   EXPECT_EQ(pictures.refusal(answer), std::nullopt);
   answer.body = damaged;
-  answer.body_passed = pictures.check()(answer.body);
-  EXPECT_EQ(pictures.refusal(answer), "damaged");
+  check();
+  EXPECT_EQ(pictures.refusal(answer), "damaged: a chunk runs past the end of the file");
   answer.body = plain_png(128, 8);
   answer.body_passed = true;
   EXPECT_EQ(pictures.refusal(answer), "too large in pixels: 128x8, at most 64 a side");

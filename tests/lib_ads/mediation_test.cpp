@@ -27,6 +27,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr const char* settings_path = "/ads/get_settings_v3.php";
 
@@ -242,12 +243,14 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
        "transfer closed with 1 bytes remaining to read"},
       {changed("/assets/art", server.host() + "/p/text.png"),
        "asset content_type error: image/png"},
-      {changed("/assets/art", server.host() + "/p/broken.png"), "asset damaged"},
+      {changed("/assets/art", server.host() + "/p/broken.png"),
+       "asset damaged: a chunk runs past the end of the file"},
       {changed("/assets/art", server.host() + "/p/huge.png"),
        "asset too large in pixels: 4096x4096, at most 2048 a side"},
       {changed("/assets/art", server.host() + "/p/wide.png"),
        "asset content_type error: image/jpeg"},
-      {changed("/assets/art", server.host() + "/p/texts.png"), "asset damaged"},
+      {changed("/assets/art", server.host() + "/p/texts.png"),
+       "asset texts and profiles: more than 262144 bytes inflated, at most 262144"},
   };
   for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
@@ -353,7 +356,9 @@ TEST_F(Mediation, AHousePictureThatPassesTheChecksButNotItsDecoderGoesOnceShownA
   EXPECT_TRUE(files.exists("xpcache/art-hd.png"));
   game->engine().capture();
   EXPECT_FALSE(files.exists("xpcache/art-hd.png"));
-  EXPECT_THAT(game->log(), Contains("picture refused by its decoder, removed: xpcache/art-hd.png"));
+  EXPECT_THAT(
+      game->log(),
+      Contains(StartsWith("picture refused by its decoder, removed: xpcache/art-hd.png (")));
 
   // Once the ad has closed, the creative loads again.
   game->back();

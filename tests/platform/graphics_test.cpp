@@ -1,10 +1,13 @@
+#include <cmath>
 #include <fstream>
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "platform/graphics/gl_graphics.hpp"
+#include "platform/graphics/picture_file.hpp"
 #include "platform/headless/offscreen_surface.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "support/pixels.hpp"
@@ -22,7 +25,7 @@ struct Canvas {
   std::shared_ptr<Texture> load(const std::string& bytes, int* refusals = nullptr) {
     const std::string path = folder.path() + "/" + std::to_string(++files);
     std::ofstream{path, std::ios::binary} << bytes;
-    return graphics->load_picture(path, 0, [refusals] {
+    return graphics->load_picture(path, 0, [refusals](std::string_view) {
       if (refusals != nullptr) ++*refusals;
     });
   }
@@ -92,16 +95,16 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
                                                    {plain_jpeg(8192, 2048), {8192, 2048}}};
   for (const auto& [bytes, size] : pictures) {
     EXPECT_EQ(graphics.picture_size(bytes), size);
-    EXPECT_TRUE(graphics.is_whole_picture(bytes));
-    EXPECT_FALSE(graphics.is_whole_picture(bytes.substr(0, bytes.size() - 1)));
-    EXPECT_FALSE(graphics.is_whole_picture(bytes.substr(0, 40) + std::string(bytes.size(), 'x')));
+    EXPECT_FALSE(graphics.picture_fault(bytes));
+    EXPECT_TRUE(graphics.picture_fault(bytes.substr(0, bytes.size() - 1)));
+    EXPECT_TRUE(graphics.picture_fault(bytes.substr(0, 40) + std::string(bytes.size(), 'x')));
   }
   // Only a PNG has checksums, over each of its chunks.
   std::string png = pictures[0].first;
   png[png.size() / 2] ^= 1;
-  EXPECT_FALSE(graphics.is_whole_picture(png));
+  EXPECT_TRUE(graphics.picture_fault(png));
   EXPECT_FALSE(graphics.picture_size("<html>"));
-  EXPECT_FALSE(graphics.is_whole_picture("<html>"));
+  EXPECT_TRUE(graphics.picture_fault("<html>"));
 
   // A JPEG is read as its decoder reads it, however other readers would take it.
   const std::string small = plain_jpeg(16, 16);
@@ -120,7 +123,7 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
   for (const auto& [what, bytes, size, whole] : jpegs) {
     SCOPED_TRACE(what);
     EXPECT_EQ(graphics.picture_size(bytes), size);
-    EXPECT_EQ(graphics.is_whole_picture(bytes), whole);
+    EXPECT_EQ(!graphics.picture_fault(bytes), whole);
   }
 }
 
@@ -180,7 +183,7 @@ TEST(GlGraphics, RefusesAJpegWhoseScansDecodeItsBlocksMoreOftenThanEncodersDo) {
   for (const auto& [what, bytes, whole] : jpegs) {
     SCOPED_TRACE(what);
     EXPECT_TRUE(canvas.graphics->picture_size(bytes));
-    EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+    EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
   }
 
   // What encoders write passes, at any size: a small picture's scans of several components visit
@@ -207,7 +210,7 @@ TEST(GlGraphics, RefusesAJpegWhoseScansDecodeItsBlocksMoreOftenThanEncodersDo) {
       SCOPED_TRACE(fmt::format("{}, {} pixels a side", what, bitmap.width));
       const std::string bytes = libjpeg_encoded(bitmap, encoding);
       EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(bitmap.width, bitmap.height));
-      EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+      EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
     }
   }
 }
@@ -265,7 +268,7 @@ TEST(GlGraphics, RefusesAPngWhoseTextsAndProfilesInflateFarBeyondTheirBytes) {
     for (const auto& [type, data] : chunks) bytes = with_chunk(bytes, type, data);
     SCOPED_TRACE(bytes.size());
     EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(64, 64));
-    EXPECT_EQ(canvas.graphics->is_whole_picture(bytes), whole);
+    EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
   }
 }
 
@@ -283,7 +286,7 @@ TEST(GlGraphics, SaysOnceWhenTheDecoderRefusesWhatPassedTheChecks) {
   };
   for (const auto& [what, bytes, refusals] : cases) {
     SCOPED_TRACE(what);
-    EXPECT_TRUE(canvas.graphics->is_whole_picture(bytes));
+    EXPECT_FALSE(canvas.graphics->picture_fault(bytes));
     int drawn = 0, masked = 0;
     const auto texture = canvas.load(bytes, &drawn);
     ASSERT_TRUE(texture);
@@ -305,6 +308,138 @@ TEST(GlGraphics, SaysOnceWhenTheDecoderRefusesWhatPassedTheChecks) {
   canvas.fill(replaced.get());
   canvas.at(10, 10);
   EXPECT_EQ(refusals, 0);
+}
+
+TEST(GlGraphics, RefusesAJpegWhoseDecoderWouldMakeUpItsDataAtArrivalAndAtItsDraw) {
+  Canvas canvas;
+  const auto check = canvas.graphics->whole_picture_check();
+  const std::vector<std::pair<int, int>> four_inks(4, {1, 1});
+  std::vector<JpegScan> progressive{{.components = {1, 2, 3, 4}}};
+  for (const int component : {1, 2, 3, 4}) progressive.push_back({{component}, 1, 63});
+  // Restart markers with nothing between them: the decoder makes up each interval's first MCU.
+  const struct {
+    const char* what;
+    JpegShape shape;
+  } cases[] = {
+      {"four inks, progressive", {.sampling = four_inks, .scans = progressive}},
+      {"colour 4:2:0",
+       {.frame = '\xc0',
+        .sampling = {{2, 2}, {1, 1}, {1, 1}},
+        .scans = {{.components = {1, 2, 3}, .last = 63}}}},
+      {"grey", {.frame = '\xc0', .scans = {{.components = {1}, .last = 63}}}},
+  };
+  std::vector<std::pair<const char*, std::string>> files{
+      {"four inks, sequential, once and then five times", jpeg_of_restart_markers(64, 64)}};
+  for (auto [what, shape] : cases) {
+    shape.width = shape.height = 64;
+    shape.restart_interval = 1;
+    shape.restart_markers = true;
+    files.emplace_back(what, jpeg_of(shape));
+  }
+  for (const auto& [what, bytes] : files) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(canvas.graphics->picture_fault(bytes));
+    EXPECT_EQ(check(bytes), "its decoder says: Corrupt JPEG data: premature end of data segment");
+
+    int refusals = 0;
+    const auto texture = canvas.load(bytes, &refusals);
+    ASSERT_TRUE(texture);
+    canvas.frame = {view};
+    canvas.fill(nullptr, blue);
+    canvas.fill(texture.get());
+    EXPECT_TRUE(looks_like(canvas.at(50, 50), 0x0000ff));
+    EXPECT_EQ(refusals, 1);
+  }
+  // What encoders write decodes without a warning, restart markers too.
+  for (const JpegEncoding& encoding :
+       {JpegEncoding{.restart_interval = 1}, JpegEncoding{.progressive = true}}) {
+    EXPECT_EQ(check(libjpeg_encoded(quarters, encoding)), std::nullopt);
+  }
+}
+
+/// The bitmap's colours as four inks, the complement of each colour's share of the brightest, and
+/// black the complement of that; inverted, each byte is the ink's own complement.
+Bitmap as_inks(Bitmap bitmap, bool inverted) {
+  for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+    std::uint8_t* const pixel = &bitmap.pixels[at];
+    const int brightest = std::max({pixel[0], pixel[1], pixel[2], std::uint8_t{1}});
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<std::uint8_t>(255 - 255 * pixel[i] / brightest);
+    pixel[3] = static_cast<std::uint8_t>(255 - brightest);
+    if (inverted) {
+      for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(255 - pixel[i]);
+    }
+  }
+  return bitmap;
+}
+
+TEST(GlGraphics, DrawsAJpegOfFourInksInItsColoursAndOpaque) {
+  Canvas canvas;
+  // Green above, red below.
+  const Bitmap colours = make_bitmap({{0x28c828ff}, {0xc82828ff}}, 32);
+  const struct {
+    const char* what;
+    bool inverted;
+    JpegEncoding encoding;
+  } cases[] = {
+      {"inks as they are", false, {.colours = JpegEncoding::Colours::cmyk, .adobe_marker = false}},
+      {"inverted, as the Adobe marker says", true, {.colours = JpegEncoding::Colours::cmyk}},
+      {"inverted and progressive",
+       true,
+       {.colours = JpegEncoding::Colours::cmyk, .progressive = true}},
+  };
+  for (const auto& [what, inverted, encoding] : cases) {
+    SCOPED_TRACE(what);
+    const auto texture = canvas.load(libjpeg_encoded(as_inks(colours, inverted), encoding));
+    ASSERT_TRUE(texture);
+    canvas.frame = {view};
+    canvas.fill(nullptr, blue);
+    canvas.fill(texture.get());
+    EXPECT_TRUE(looks_like(canvas.at(50, 20), 0x28c828, 4));
+    EXPECT_TRUE(looks_like(canvas.at(50, 80), 0xc82828, 4));
+  }
+}
+
+TEST(GlGraphics, DecodesAJpegOfOneOrThreeComponentsToTheSamePixelsAsTheGeneralLoader) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "/picture.jpg";
+  // Smooth and sharp changes in every channel, at a size of no whole MCU.
+  Bitmap bitmap{75, 43, {}};
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const auto wave = static_cast<std::uint8_t>(127 + 120 * std::sin(x * 0.3 + y * 0.11));
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {static_cast<std::uint8_t>(x * 3), wave,
+                            static_cast<std::uint8_t>((x / 8 + y / 8) % 2 * 255), 255});
+    }
+  }
+  using Colours = JpegEncoding::Colours;
+  const struct {
+    const char* what;
+    JpegEncoding encoding;
+  } cases[] = {
+      {"baseline 4:2:0", {}},
+      {"baseline 4:4:4, restart markers", {.luma_sampling = {1, 1}, .restart_interval = 2}},
+      {"progressive 4:2:0", {.progressive = true}},
+      {"progressive 4:2:2", {.luma_sampling = {2, 1}, .progressive = true}},
+      {"progressive 4:4:4", {.luma_sampling = {1, 1}, .progressive = true}},
+      {"grey", {.colours = Colours::grey}},
+      {"progressive grey, restart markers",
+       {.colours = Colours::grey, .progressive = true, .restart_interval = 3}},
+  };
+  for (const auto& [what, encoding] : cases) {
+    SCOPED_TRACE(what);
+    const std::string bytes = libjpeg_encoded(bitmap, encoding);
+    std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
+    const picture_file::Decoded decoded = picture_file::decode(path, {75, 43});
+    ASSERT_FALSE(decoded.refused) << decoded.why;
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Bitmap general = picture_file::take_surface(IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    EXPECT_EQ(decoded.bitmap.width, general.width);
+    EXPECT_EQ(decoded.bitmap.height, general.height);
+    EXPECT_TRUE(decoded.bitmap.pixels == general.pixels);
+  }
 }
 
 TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncodersWrite) {
@@ -364,7 +499,7 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
   };
   for (const auto& [what, bytes, whole] : cases) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(graphics.is_whole_picture(bytes), whole);
+    EXPECT_EQ(!graphics.picture_fault(bytes), whole);
   }
   // The decoder takes them as they are.
   for (const std::string& bytes : {most, cases[9].bytes}) {
@@ -387,14 +522,14 @@ TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncod
     for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE, Z_FIXED}) {
       for (const int memory : {5, 8, 9}) {
         SCOPED_TRACE(testing::Message() << level << " " << strategy << " " << memory);
-        EXPECT_TRUE(graphics.is_whole_picture(
-            png_file(tall, zlib_stream(picture, level, strategy, memory))));
+        EXPECT_FALSE(
+            graphics.picture_fault(png_file(tall, zlib_stream(picture, level, strategy, memory))));
       }
-      EXPECT_TRUE(graphics.is_whole_picture(
+      EXPECT_FALSE(graphics.picture_fault(
           png_file(tall, zlib_stream(picture, level, strategy, 8, 8 * row_bytes))));
     }
   }
-  EXPECT_TRUE(graphics.is_whole_picture(graphics.encode_png(make_bitmap({{0x102030ff}}, 300))));
+  EXPECT_FALSE(graphics.picture_fault(graphics.encode_png(make_bitmap({{0x102030ff}}, 300))));
 }
 
 // Several pictures are decoded side by side on threads of our own, where a failing decoder leaves

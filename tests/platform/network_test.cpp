@@ -110,7 +110,7 @@ TEST_F(Http, ChecksABodyOnItsOwnThreadBeforeTheAnswerComes) {
     std::this_thread::sleep_for(50ms);  // Longer than the answers take, which the poll waits for.
     const std::scoped_lock lock{mutex};
     threads.insert(std::this_thread::get_id());
-    return body == "good";
+    return body == "good" ? std::nullopt : std::optional<std::string>{"not good"};
   };
   network->get(server.url("/good"), check);
   network->get(server.url("/bad"), check);
@@ -120,6 +120,7 @@ TEST_F(Http, ChecksABodyOnItsOwnThreadBeforeTheAnswerComes) {
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[0].response.body_passed, true);
   EXPECT_EQ(answers[1].response.body_passed, false);
+  EXPECT_EQ(answers[1].response.body_fault, "not good");
   // Neither an answer that failed nor one whose request asked for no check has a verdict.
   EXPECT_TRUE(answers[2].response.is_error);
   EXPECT_EQ(answers[2].response.body_passed, std::nullopt);

@@ -20,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr const char* list_path = "/cooking_games/list.php";
 constexpr const char* state_file = "crosspromo_v3_version_local.json";
@@ -192,8 +193,8 @@ TEST_F(CrosspromoTest, AnIconThatPassesTheChecksButNotItsDecoderGoesOnceDrawnAnd
   launch();
   open_panel();
   std::chrono::hours later{0};
-  for (const std::string& bad :
-       {jpeg_without_its_table(96, 130), png_without_its_palette(96, 130)}) {
+  for (const std::string& bad : {jpeg_without_its_table(96, 130), png_without_its_palette(96, 130),
+                                 jpeg_of_restart_markers(96, 130)}) {
     documents.write("one.png", bad);
     launch(++later);
     open_panel();
@@ -202,7 +203,8 @@ TEST_F(CrosspromoTest, AnIconThatPassesTheChecksButNotItsDecoderGoesOnceDrawnAnd
     EXPECT_TRUE(documents.exists("one.png"));
     game->engine().capture();
     EXPECT_FALSE(documents.exists("one.png"));
-    EXPECT_THAT(game->log(), Contains("picture refused by its decoder, removed: one.png"));
+    EXPECT_THAT(game->log(),
+                Contains(StartsWith("picture refused by its decoder, removed: one.png (")));
 
     launch(++later);
     open_panel();
@@ -226,6 +228,13 @@ TEST_F(CrosspromoTest, AnIconThatCannotBeUsedIsRefusedAndOneThatCannotBeSavedSay
        "icon one.png refused, too large in pixels: 8192x2048, at most 1024 a side"},
       {a_picture(), true, "icon could not be saved: one.png"},
       {"<html>busy</html>", false, "icon one.png refused, no picture"},
+      // A picture that fails a check says which.
+      {damaged_png(a_picture()), false,
+       "icon one.png refused, damaged: a chunk runs past the end of the file"},
+      {jpeg_of_scans(33), false, "icon one.png refused, scans: more than 32, at most 32"},
+      {jpeg_of_scans(7), false, "icon one.png refused, block visits: 28, at most 24 (6 a block)"},
+      {jpeg_of_restart_markers(96, 130), false,
+       "icon one.png refused, its decoder says: Corrupt JPEG data: premature end of data segment"},
       {a_picture() + std::string(192 << 10, '\0'), false,
        "icon one.png refused, too large: " + std::to_string(a_picture().size() + (192 << 10)) +
            " bytes, at most 196608"},

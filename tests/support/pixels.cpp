@@ -256,14 +256,43 @@ std::string jpeg_of(const JpegShape& shape) {
   if (shape.restart_interval > 0) {
     jpeg += jpeg_segment('\xdd', big_endian(shape.restart_interval, 2));
   }
+  int most_across = 1, most_down = 1;
+  for (const auto& [across, down] : shape.sampling) {
+    most_across = std::max(most_across, across);
+    most_down = std::max(most_down, down);
+  }
+  const auto up_to = [](int value, int step) { return (value + step - 1) / step; };
   for (const JpegScan& scan : shape.scans) {
     std::string header{static_cast<char>(scan.components.size())};
     for (const int component : scan.components) header += {static_cast<char>(component), '\0'};
     header += {static_cast<char>(scan.first), static_cast<char>(scan.last),
                static_cast<char>(scan.approximation)};
     jpeg += jpeg_segment('\xda', header);
+    if (!shape.restart_markers) continue;
+    // A single component is coded block by block, several MCU by MCU.
+    int units = up_to(shape.width, 8 * most_across) * up_to(shape.height, 8 * most_down);
+    if (scan.components.size() == 1) {
+      const auto [across, down] = shape.sampling.at(scan.components[0] - 1);
+      units = up_to(up_to(shape.width * across, most_across), 8) *
+              up_to(up_to(shape.height * down, most_down), 8);
+    }
+    for (int i = 0; i + 1 < up_to(units, shape.restart_interval); ++i) {
+      jpeg += {'\xff', static_cast<char>(0xd0 + i % 8)};
+    }
   }
   return jpeg + "\xff\xd9";
+}
+
+std::string jpeg_of_restart_markers(int width, int height) {
+  std::vector<JpegScan> scans(6, {.components = {1, 2, 3, 4}, .last = 63});
+  scans[0].components = {1};
+  return jpeg_of({.frame = '\xc0',
+                  .width = width,
+                  .height = height,
+                  .sampling = {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                  .restart_interval = 1,
+                  .restart_markers = true,
+                  .scans = scans});
 }
 
 std::string arithmetic_jpeg_of_zeros(int side) {
@@ -300,6 +329,8 @@ std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding) 
   if (encoding.progressive) jpeg_simple_progression(&compressor);
   compressor.optimize_coding = encoding.optimized ? TRUE : FALSE;
   compressor.arith_code = encoding.arithmetic ? TRUE : FALSE;
+  compressor.restart_interval = static_cast<unsigned>(encoding.restart_interval);
+  if (cmyk) compressor.write_Adobe_marker = encoding.adobe_marker ? TRUE : FALSE;
   jpeg_start_compress(&compressor, TRUE);
   while (compressor.next_scanline < compressor.image_height) {
     JSAMPROW row = const_cast<std::uint8_t*>(bitmap.pixels.data()) +

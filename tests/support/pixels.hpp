@@ -43,9 +43,10 @@ std::string jpeg_hiding_its_frame(int width, int height);
 /// refinement of them.
 std::string jpeg_of_scans(int scans);
 
-/// A JPEG of the given frame and scans whose scans have no coded data at all. Its components are
-/// numbered from 1, sampled as given (across, down), all with quantization table 0 and, unless
-/// the frame is arithmetic-coded, Huffman tables 0 of one code each.
+/// A JPEG of the given frame and scans whose scans have no coded data at all, or only their restart
+/// markers. Its components are numbered from 1, sampled as given (across, down), all with
+/// quantization table 0 and, unless the frame is arithmetic-coded, Huffman tables 0 of one code
+/// each.
 struct JpegScan {
   std::vector<int> components;
   int first = 0, last = 0;  ///< Coefficients, 0 to 0 for the DC values.
@@ -56,9 +57,15 @@ struct JpegShape {
   int width = 16, height = 16;
   std::vector<std::pair<int, int>> sampling = {{1, 1}};
   int restart_interval = 0;
+  bool restart_markers = false;  ///< In each scan, one after each interval but the last.
   std::vector<JpegScan> scans;
 };
 std::string jpeg_of(const JpegShape& shape);
+
+/// A sequential JPEG of four inks with a restart interval of one MCU, whose data is nothing but
+/// restart markers: a scan of the first ink, then five of all four. It passes every check that
+/// does not decode it, and its decoder makes up every MCU of every scan.
+std::string jpeg_of_restart_markers(int width, int height);
 
 /// An icon progressive and arithmetic-coded, of four components and a restart interval of 64,
 /// whose 32 scans of the DC values have no data: its decoder decodes every block of every scan
@@ -72,6 +79,8 @@ struct JpegEncoding {
   bool progressive = false;                    ///< By libjpeg's own usual scans.
   bool optimized = false;
   bool arithmetic = false;
+  int restart_interval = 0;  ///< In MCUs.
+  bool adobe_marker = true;  ///< Of CMYK, which libjpeg marks so unless told otherwise.
 };
 std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding);
 /// PNG files of our own making: a header of these fields, and a file of that header and image

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/engine.hpp"
 
 namespace nidrello {
@@ -56,12 +58,14 @@ Picture Pictures::read(const PictureFile& file, float blur) const {
 
 // A document came from outside, and whatever checks it passed, its decoder refuses it. Gone, it is
 // fetched again; kept, it would be drawn blank at every start. What ships with the game stays.
-std::function<void()> Pictures::refusal(Directory directory, const std::string& name) const {
+std::function<void(std::string_view)> Pictures::refusal(Directory directory,
+                                                        const std::string& name) const {
   if (directory != Directory::documents) return {};
-  return [&engine = engine_, name] {
+  return [&engine = engine_, name](std::string_view why) {
     // Said once, though several textures of the file may find it refused.
-    if (engine.documents().remove(name))
-      engine.log("picture refused by its decoder, removed: " + name);
+    if (engine.documents().remove(name)) {
+      engine.log(fmt::format("picture refused by its decoder, removed: {} ({})", name, why));
+    }
   };
 }
 

@@ -47,7 +47,8 @@ class Pictures {
   };
 
   Picture read(const PictureFile& file, float blur) const;
-  std::function<void()> refusal(Directory directory, const std::string& name) const;
+  std::function<void(std::string_view why)> refusal(Directory directory,
+                                                    const std::string& name) const;
 
   Engine& engine_;
   std::map<std::string, Entry, std::less<>> cache_;

@@ -29,21 +29,22 @@ Network::BodyCheck StoredPictures::check() const {
 }
 
 std::optional<std::string> StoredPictures::refusal(const HttpResponse& answer) const {
-  return refusal(answer.body, answer.body_passed.value_or(false));
+  Verdict verdict = "not checked";
+  if (answer.body_passed) verdict = *answer.body_passed ? Verdict{} : answer.body_fault;
+  return refusal(answer.body, verdict);
 }
 
 std::optional<std::string> StoredPictures::refusal(std::string_view bytes,
-                                                   std::optional<bool> whole) const {
+                                                   std::optional<Verdict> whole) const {
   // The header first: a few kilobytes can say that they hold gigabytes of pixels.
   const std::optional<Vec2> pixels = size(bytes);
-  if (!pixels) return "damaged";
+  if (!pixels) return "damaged: no picture's header";
   if (pixels->x > longest_side_ || pixels->y > longest_side_) {
     return fmt::format("too large in pixels: {}x{}, at most {} a side",
                        static_cast<long long>(pixels->x), static_cast<long long>(pixels->y),
                        static_cast<long long>(longest_side_));
   }
-  if (!(whole ? *whole : engine_.graphics().is_whole_picture(bytes))) return "damaged";
-  return std::nullopt;
+  return whole ? *whole : engine_.graphics().picture_fault(bytes);
 }
 
 std::optional<Vec2> StoredPictures::size(std::string_view bytes) const {
@@ -60,7 +61,7 @@ std::optional<Vec2> StoredPictures::held(const std::string& name) {
   const auto bytes = documents.read(name);
   if (bytes) {
     const bool known = checked_before(name, *bytes);
-    if (!refusal(*bytes, known ? std::optional{true} : std::nullopt)) {
+    if (!refusal(*bytes, known ? std::optional<Verdict>{Verdict{}} : std::nullopt)) {
       if (!known) record(name, *bytes);
       return checked_[name] = size(*bytes).value();
     }

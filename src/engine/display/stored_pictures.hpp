@@ -35,7 +35,8 @@ class StoredPictures {
   Network::BodyCheck check() const;
 
   /// Why the answer's body is not to be kept, or nothing when it may be. Whether it is whole is the
-  /// verdict of `check`, made with the request: without one, the body counts as damaged.
+  /// verdict of `check`, made with the request, and its reason is given: without one, the body
+  /// counts as not checked.
   std::optional<std::string> refusal(const HttpResponse& answer) const;
 
   /// In pixels, from the header alone. None when the bytes begin no picture.
@@ -51,8 +52,10 @@ class StoredPictures {
   void remove(const std::string& name);
 
  private:
+  /// Why the whole check refuses a picture, or none when it passes.
+  using Verdict = std::optional<std::string>;
   /// `whole` is the whole check's verdict, when it is known already.
-  std::optional<std::string> refusal(std::string_view bytes, std::optional<bool> whole) const;
+  std::optional<std::string> refusal(std::string_view bytes, std::optional<Verdict> whole) const;
 
   struct Checked {
     std::uintmax_t bytes = 0;

@@ -89,20 +89,24 @@ class Graphics {
   virtual ~Graphics() = default;
 
   /// None when the file is absent, no picture or absurdly large. `blur` is the Gaussian's reach in
-  /// the picture's pixels. `on_refused`, when given, is called once on the game's thread, after a
-  /// draw or a mask has found that the file's decoder refuses it, or gives another size than its
-  /// header; not for a file that has changed since, nor for one too large for this device to draw.
-  virtual std::shared_ptr<Texture> load_picture(const std::string& path, float blur,
-                                                std::function<void()> on_refused) = 0;
+  /// the picture's pixels. `on_refused`, when given, is called once on the game's thread with why,
+  /// after a draw or a mask has found that the file's decoder refuses it, or gives another size
+  /// than its header; not for a file that has changed since, nor for one too large for this device
+  /// to draw. A JPEG's decoder refuses it at its first warning.
+  virtual std::shared_ptr<Texture> load_picture(
+      const std::string& path, float blur,
+      std::function<void(std::string_view why)> on_refused) = 0;
 
   /// In pixels, from the header alone however large it says. None when the bytes begin no picture.
   virtual std::optional<Vec2> picture_size(std::string_view bytes) = 0;
 
-  /// Whether bytes from outside are a whole picture file, every part of it there and undamaged, as
-  /// far as can be told without decoding it.
-  virtual bool is_whole_picture(std::string_view bytes) = 0;
-  /// The same check, as a function of the bytes alone that any thread may call at any time.
-  virtual std::function<bool(std::string_view)> whole_picture_check() = 0;
+  /// Why bytes from outside are not a whole picture file, every part of it there and undamaged and
+  /// within what encoders write, as far as can be told without decoding it; none when they are. The
+  /// reason names the rule, and its figure against its limit.
+  virtual std::optional<std::string> picture_fault(std::string_view bytes) = 0;
+  /// The same check with a JPEG's decode too, as at its draw but keeping no pixels: a function of
+  /// the bytes alone that any thread may call at any time.
+  virtual std::function<std::optional<std::string>(std::string_view)> whole_picture_check() = 0;
 
   /// The width and height of one line of UTF-8 text at size 1; an empty text has the height too.
   virtual Vec2 measure_text(const std::string& font_path, std::string_view line) = 0;

@@ -20,6 +20,7 @@ struct HttpResponse {
   /// The verdict of the request's check on the body, when it carried one and the answer is
   /// complete.
   std::optional<bool> body_passed;
+  std::string body_fault;  ///< Why the check refused the body, when it did.
 
   static HttpResponse failure(std::string why) {
     HttpResponse response;
@@ -36,9 +37,10 @@ struct HttpResponse {
 class Network {
  public:
   using RequestId = std::uint64_t;
-  /// Judges a body off the game's thread, so that a costly check holds up no frame. It may be run
-  /// after its request was cancelled, so it must use only what it holds.
-  using BodyCheck = std::function<bool(std::string_view body)>;
+  /// Judges a body off the game's thread, so that a costly check holds up no frame: why it is
+  /// refused, or none. It may be run after its request was cancelled, so it must use only what it
+  /// holds.
+  using BodyCheck = std::function<std::optional<std::string>(std::string_view body)>;
 
   struct Answer {
     RequestId id;

@@ -16,8 +16,9 @@ class GlGraphics final : public Graphics {
   GlGraphics(GlSurface& surface, Vec2 screen_pixels)
       : surface_{surface}, screen_pixels_{screen_pixels} {}
 
-  std::shared_ptr<Texture> load_picture(const std::string& path, float blur,
-                                        std::function<void()> on_refused) override {
+  std::shared_ptr<Texture> load_picture(
+      const std::string& path, float blur,
+      std::function<void(std::string_view why)> on_refused) override {
     const std::optional<Vec2> size = picture_file::read_size(path);
     if (!size) return nullptr;
     return std::make_shared<GlTexture>(
@@ -35,9 +36,11 @@ class GlGraphics final : public Graphics {
     return picture_file::header_size(bytes);
   }
 
-  bool is_whole_picture(std::string_view bytes) override { return picture_file::is_whole(bytes); }
-  std::function<bool(std::string_view)> whole_picture_check() override {
-    return picture_file::is_whole;
+  std::optional<std::string> picture_fault(std::string_view bytes) override {
+    return picture_file::fault(bytes);
+  }
+  std::function<std::optional<std::string>(std::string_view)> whole_picture_check() override {
+    return picture_file::decoded_fault;
   }
 
   Vec2 measure_text(const std::string& font_path, std::string_view line) override {

@@ -14,7 +14,7 @@
 namespace nidrello {
 
 GlTexture::GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source,
-                     std::function<void()> on_refused)
+                     std::function<void(std::string_view why)> on_refused)
     : ledger_{std::move(ledger)},
       size_{size},
       source_{std::move(source)},
@@ -88,7 +88,7 @@ void GlTexture::upload(std::span<GlTexture* const> textures) {
 // not refused: it may suit another device.
 const Bitmap& GlTexture::bitmap_of(const picture_file::Decoded& decoded) {
   if (decoded.refused) {
-    if (const auto on_refused = std::exchange(on_refused_, {})) on_refused();
+    if (const auto on_refused = std::exchange(on_refused_, {})) on_refused(decoded.why);
   }
   return decoded.bitmap;
 }

@@ -24,10 +24,10 @@ class GlTexture final : public Texture {
   /// Gives premultiplied pixels, or none. It is called on any thread, and perhaps more than once.
   using Source = std::function<picture_file::Decoded()>;
 
-  /// `on_refused` is called once, on the drawing thread, when the source says that its file is
-  /// refused.
+  /// `on_refused` is called once, on the drawing thread, with why, when the source says that its
+  /// file is refused.
   GlTexture(std::shared_ptr<TextureLedger> ledger, Vec2 size, Source source,
-            std::function<void()> on_refused = {});
+            std::function<void(std::string_view why)> on_refused = {});
   ~GlTexture() override;
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -57,7 +57,7 @@ class GlTexture final : public Texture {
   std::shared_ptr<TextureLedger> ledger_;
   Vec2 size_;
   Source source_;
-  std::function<void()> on_refused_;
+  std::function<void(std::string_view why)> on_refused_;
   std::optional<Coverage> coverage_;
   GLuint name_ = 0;
   bool uploaded_ = false;

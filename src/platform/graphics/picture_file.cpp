@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <jpeglib.h>
 #include <zlib.h>
 
@@ -150,6 +151,7 @@ class PngData {
  public:
   explicit PngData(std::vector<PngPass> passes) : passes_{std::move(passes)} {
     for (const PngPass& pass : passes_) left_ += pass.rows * pass.row_bytes;
+    rows_bytes_ = left_;
     most_blocks_ = most_png_blocks(left_);
     started_ = inflateInit(&stream_) == Z_OK;
   }
@@ -157,12 +159,12 @@ class PngData {
   PngData(const PngData&) = delete;
   PngData& operator=(const PngData&) = delete;
 
-  /// False once the data is refused: damaged, more than the rows, rows with an unknown filter
-  /// type, or more blocks than encoders write.
-  bool take(std::string_view data) {
+  /// Why the data is refused: damaged, more than the rows, rows with an unknown filter type, or
+  /// more blocks than encoders write. None while it may go on.
+  Fault take(std::string_view data) {
     // What follows the end of the data, the decoder passes over.
-    if (ended_) return true;
-    if (!started_) return false;
+    if (ended_) return std::nullopt;
+    if (!started_) return "damaged: its image data cannot be inflated";
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream_.avail_in = static_cast<uInt>(data.size());
     std::array<Bytef, 32 << 10> scratch;
@@ -172,24 +174,33 @@ class PngData {
       // Stops before every block too, and after the last, so that the blocks are counted.
       const int result = inflate(&stream_, Z_BLOCK);
       if (result == Z_BUF_ERROR) break;  // The rest is in the next chunk.
-      if (result != Z_OK && result != Z_STREAM_END) return false;
+      if (result != Z_OK && result != Z_STREAM_END)
+        return "damaged: its image data cannot be inflated";
       ended_ = result == Z_STREAM_END;
       const bool before_block = (stream_.data_type & 128) != 0 && (stream_.data_type & 64) == 0;
-      if (before_block && ++blocks_ > most_blocks_) return false;
-      if (!follow_rows({scratch.data(), scratch.size() - stream_.avail_out})) return false;
+      if (before_block && ++blocks_ > most_blocks_) {
+        return fmt::format("deflate blocks: more than {0}, at most {0}", most_blocks_);
+      }
+      if (Fault fault = follow_rows({scratch.data(), scratch.size() - stream_.avail_out})) {
+        return fault;
+      }
     } while (!ended_ && (stream_.avail_in > 0 || stream_.avail_out == 0));
-    return true;
+    return std::nullopt;
   }
 
   /// Whether the data has ended, with the last of the rows.
   bool complete() const { return ended_ && left_ == 0; }
 
  private:
-  bool follow_rows(std::span<const Bytef> out) {
-    if (out.size() > left_) return false;
+  Fault follow_rows(std::span<const Bytef> out) {
+    if (out.size() > left_) {
+      return fmt::format("rows: image data past their {} bytes", rows_bytes_);
+    }
     left_ -= out.size();
     for (std::size_t at = 0; at < out.size();) {
-      if (in_row_ == 0 && out[at] > 4) return false;
+      if (in_row_ == 0 && out[at] > 4) {
+        return fmt::format("damaged: a row of unknown filter type {}", out[at]);
+      }
       const std::uint64_t step = std::min<std::uint64_t>(out.size() - at, row_left());
       at += step;
       in_row_ += step;
@@ -198,57 +209,59 @@ class PngData {
         if (++row_ == passes_[pass_].rows) row_ = 0, ++pass_;
       }
     }
-    return true;
+    return std::nullopt;
   }
 
   std::uint64_t row_left() const { return passes_[pass_].row_bytes - in_row_; }
 
   std::vector<PngPass> passes_;
-  std::uint64_t left_ = 0, most_blocks_ = 0, blocks_ = 0;
+  std::uint64_t left_ = 0, rows_bytes_ = 0, most_blocks_ = 0, blocks_ = 0;
   std::size_t pass_ = 0;
   std::uint64_t row_ = 0, in_row_ = 0;
   z_stream stream_{};
   bool started_ = false, ended_ = false;
 };
 
-bool is_whole_png(std::string_view bytes) {
+Fault png_fault(std::string_view bytes) {
   constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-  if (!bytes.starts_with(signature)) return false;
   std::optional<PngData> data;
   bool in_data = false, past_data = false;
   std::size_t inflated = 0;
   for (std::size_t at = signature.size(); bytes.size() - at >= 12;) {
     const std::uint32_t length = big_endian_at(bytes, at);
-    if (length > bytes.size() - at - 12) return false;
+    if (length > bytes.size() - at - 12) return "damaged: a chunk runs past the end of the file";
     const std::string_view type_and_data = bytes.substr(at + 4, 4 + std::size_t{length});
     const auto* const start = reinterpret_cast<const Bytef*>(type_and_data.data());
+    const std::string_view type = type_and_data.substr(0, 4);
     if (crc32(0, start, static_cast<uInt>(type_and_data.size())) !=
         big_endian_at(bytes, at + 8 + length)) {
-      return false;
+      return fmt::format("damaged: a chunk of type {} fails its checksum", type);
     }
-    const std::string_view type = type_and_data.substr(0, 4);
-    if ((at == signature.size()) != (type == "IHDR")) return false;
+    if ((at == signature.size()) != (type == "IHDR")) return "damaged: its header is not first";
     if (type == "IHDR") {
       std::optional<std::vector<PngPass>> passes = png_passes(type_and_data.substr(4));
-      if (!passes) return false;
+      if (!passes) return "damaged: a header that the decoder refuses";
       data.emplace(*std::move(passes));
     }
     // The decoder reads the image data from the first run of chunks, which must hold every row.
     if (type == "IDAT") {
       in_data = true;
-      if (!data->take(type_and_data.substr(4))) return false;
+      if (Fault fault = data->take(type_and_data.substr(4))) return fault;
     } else if (in_data) {
-      if (!data->complete()) return false;
+      if (!data->complete()) return "damaged: its image data ends before its rows";
       in_data = false, past_data = true;
     }
-    if (type == "IEND") return past_data;
+    if (type == "IEND") return past_data ? Fault{} : "damaged: no image data";
     if (const std::string_view part = inflated_part(type, type_and_data.substr(4)); !part.empty()) {
       inflated += inflated_size(part, most_inflated_besides_pixels - inflated);
-      if (inflated > most_inflated_besides_pixels) return false;
+      if (inflated > most_inflated_besides_pixels) {
+        return fmt::format("texts and profiles: more than {0} bytes inflated, at most {0}",
+                           most_inflated_besides_pixels);
+      }
     }
     at += 12 + std::size_t{length};
   }
-  return false;
+  return "damaged: it ends before its last chunk";
 }
 
 enum class Marker { stuffed, fill, alone, segment, frame, scan, end, unknown };
@@ -333,7 +346,13 @@ class JpegBlocks {
     return true;
   }
 
-  bool is_within_bound() const { return visits_ <= most_jpeg_visits_a_block * blocks(); }
+  /// Why the scans visit too many blocks, or none.
+  Fault visits_fault() const {
+    const std::uint64_t most = most_jpeg_visits_a_block * blocks();
+    if (visits_ <= most) return std::nullopt;
+    return fmt::format("block visits: {}, at most {} ({} a block)", visits_, most,
+                       most_jpeg_visits_a_block);
+  }
 
  private:
   struct Component {
@@ -365,49 +384,61 @@ class JpegBlocks {
 /// frames are refused: their decoder does the full work of a block from no data at all, where the
 /// Huffman decoder stops at the end of a scan's data, and with data it takes three times as long a
 /// block or more.
-bool is_whole_jpeg(std::string_view bytes) {
-  if (!bytes.starts_with("\xff\xd8")) return false;
+Fault jpeg_fault(std::string_view bytes) {
   std::optional<JpegBlocks> frame;
   int scans = 0;
   std::size_t at = 2;
   while (at + 2 <= bytes.size()) {
     if (static_cast<std::uint8_t>(bytes[at]) != 0xff) {
       // Entropy-coded data, which only a scan may have.
-      if (scans == 0) return false;
+      if (scans == 0) return "damaged: data outside a scan";
       const std::size_t marker = bytes.find('\xff', at);
-      if (marker == std::string_view::npos) return false;
+      if (marker == std::string_view::npos) return "damaged: it ends before its end marker";
       at = marker;
       continue;
     }
     const auto code = static_cast<std::uint8_t>(bytes[at + 1]);
     const Marker marker = jpeg_marker(code);
     switch (marker) {
-      case Marker::end: return scans > 0 && frame->is_within_bound();
+      case Marker::end:
+        if (scans == 0) return "damaged: no scan";
+        return frame->visits_fault();
       case Marker::fill: ++at; continue;
       case Marker::stuffed:
-        if (scans == 0) return false;
+        if (scans == 0) return "damaged: data outside a scan";
         at += 2;
         continue;
       case Marker::alone: at += 2; continue;
-      case Marker::unknown: return false;
+      case Marker::unknown:
+        return fmt::format("damaged: a marker unknown to the decoder, {:02X}", code);
       case Marker::frame:
-        if (frame || code == 0xc9 || code == 0xca) return false;
+        if (frame) return "damaged: a second frame";
+        if (code == 0xc9 || code == 0xca) return "arithmetic coding, which is refused";
         break;
       case Marker::scan:
-        if (!frame || ++scans > most_jpeg_scans) return false;
+        if (!frame) return "damaged: a scan before the frame";
+        if (++scans > most_jpeg_scans) {
+          return fmt::format("scans: more than {0}, at most {0}", most_jpeg_scans);
+        }
         break;
       case Marker::segment: break;
     }
-    if (at + 4 > bytes.size()) return false;
+    if (at + 4 > bytes.size()) return "damaged: it ends in a segment";
     const std::size_t length =
         static_cast<std::uint8_t>(bytes[at + 2]) << 8 | static_cast<std::uint8_t>(bytes[at + 3]);
-    if (length < 2 || at + 2 + length > bytes.size()) return false;
+    if (length < 2 || at + 2 + length > bytes.size()) {
+      return "damaged: a segment runs past the end of the file";
+    }
     const std::string_view data = bytes.substr(at + 4, length - 2);
-    if (marker == Marker::frame && !(frame = JpegBlocks::of_frame(data))) return false;
-    if (marker == Marker::scan && !frame->visit(data)) return false;
+    if (marker == Marker::frame && !(frame = JpegBlocks::of_frame(data))) {
+      return "damaged: a frame header that the decoder refuses";
+    }
+    if (marker == Marker::scan && !frame->visit(data)) {
+      return "damaged: a scan header that the decoder refuses";
+    }
     at += 2 + length;
   }
-  return false;
+  return "damaged: it ends before its end marker";
 }
 
 enum class Format { png, jpeg };
@@ -417,36 +448,114 @@ struct Header {
   Vec2 size;
 };
 
+/// Where the JPEG decoder's errors jump back to, with their message.
 struct JpegErrors {
   jpeg_error_mgr manager{};
   std::jmp_buf back{};
+  std::array<char, JMSG_LENGTH_MAX> message{};
 };
 
-/// As the JPEG decoder reads it: the markers up to the first scan, with nothing decoded. From the
-/// file when there is one, else from the bytes. None when the decoder refuses the header.
-std::optional<Vec2> jpeg_size(std::FILE* file, std::string_view bytes) {
-  jpeg_decompress_struct reader{};
+/// A JPEG decoder's state, kept by the caller of the function that its errors jump back into.
+struct JpegReading {
   JpegErrors errors;
-  reader.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = [](j_common_ptr self) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(self->err)->back, 1);
-  };
-  errors.manager.output_message = [](j_common_ptr) {};
-  if (setjmp(errors.back) != 0) {
-    jpeg_destroy_decompress(&reader);
+  jpeg_decompress_struct reader{};
+  /// Where a row goes when the pixels are not kept.
+  std::vector<std::uint8_t> row;
+
+  /// It prints nothing. A strict one stops at its first warning as at an error: a warning says
+  /// that it makes up what the file lacks, which can cost it far more than what is there.
+  explicit JpegReading(bool strict) {
+    reader.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr self) {
+      auto* const errors = reinterpret_cast<JpegErrors*>(self->err);
+      self->err->format_message(self, errors->message.data());
+      std::longjmp(errors->back, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    if (strict) {
+      errors.manager.emit_message = [](j_common_ptr self, int level) {
+        if (level < 0) self->err->error_exit(self);
+      };
+    }
+  }
+
+  /// From the file when there is one, else from the bytes.
+  void read_from(std::FILE* file, std::string_view bytes) {
+    if (file != nullptr) {
+      std::rewind(file);
+      jpeg_stdio_src(&reader, file);
+    } else {
+      jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+  }
+};
+
+/// As the JPEG decoder reads it: the markers up to the first scan, with nothing decoded. None when
+/// the decoder refuses the header.
+std::optional<Vec2> jpeg_size(std::FILE* file, std::string_view bytes) {
+  JpegReading reading{false};
+  if (setjmp(reading.errors.back) != 0) {
+    jpeg_destroy_decompress(&reading.reader);
     return std::nullopt;
   }
-  jpeg_create_decompress(&reader);
-  if (file != nullptr) {
-    std::rewind(file);
-    jpeg_stdio_src(&reader, file);
-  } else {
-    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  }
-  jpeg_read_header(&reader, TRUE);
-  const Vec2 size{reader.image_width, reader.image_height};
-  jpeg_destroy_decompress(&reader);
+  jpeg_create_decompress(&reading.reader);
+  reading.read_from(file, bytes);
+  jpeg_read_header(&reading.reader, TRUE);
+  const Vec2 size{reading.reader.image_width, reading.reader.image_height};
+  jpeg_destroy_decompress(&reading.reader);
   return size;
+}
+
+/// The product of two bytes as fractions of 255, rounded.
+std::uint8_t times(unsigned a, unsigned b) {
+  const unsigned product = a * b + 128;
+  return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+/// Four inks to opaque RGB in place, as the common decoders convert them: each channel is the
+/// product of the complements of its ink and of black. Where the Adobe marker is, the file holds
+/// those complements, as the common encoders write them.
+void inks_to_rgb(std::span<std::uint8_t> row, bool inverted) {
+  for (std::size_t at = 0; at + 4 <= row.size(); at += 4) {
+    std::uint8_t* const pixel = &row[at];
+    const unsigned black = inverted ? pixel[3] : 255 - pixel[3];
+    for (int i = 0; i < 3; ++i) pixel[i] = times(inverted ? pixel[i] : 255 - pixel[i], black);
+    pixel[3] = 255;
+  }
+}
+
+/// Decodes the JPEG strictly to opaque RGB with a byte of alpha, into `bitmap` when it is given,
+/// else a row at a time into none. Why the decoder refuses it, or none.
+Fault read_jpeg(JpegReading& reading, std::FILE* file, std::string_view bytes, Bitmap* bitmap) {
+  jpeg_decompress_struct& reader = reading.reader;
+  if (setjmp(reading.errors.back) != 0) {
+    jpeg_destroy_decompress(&reader);
+    return fmt::format("its decoder says: {}", reading.errors.message.data());
+  }
+  jpeg_create_decompress(&reader);
+  reading.read_from(file, bytes);
+  jpeg_read_header(&reader, TRUE);
+  const bool inks = reader.jpeg_color_space == JCS_CMYK || reader.jpeg_color_space == JCS_YCCK;
+  reader.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+  jpeg_start_decompress(&reader);
+  const std::size_t row_bytes = std::size_t{4} * reader.output_width;
+  if (bitmap != nullptr) {
+    bitmap->width = static_cast<int>(reader.output_width);
+    bitmap->height = static_cast<int>(reader.output_height);
+    bitmap->pixels.resize(row_bytes * reader.output_height);
+  } else {
+    reading.row.resize(row_bytes);
+  }
+  while (reader.output_scanline < reader.output_height) {
+    std::uint8_t* row = bitmap != nullptr
+                            ? bitmap->pixels.data() + row_bytes * reader.output_scanline
+                            : reading.row.data();
+    jpeg_read_scanlines(&reader, &row, 1);
+    if (inks && bitmap != nullptr) inks_to_rgb({row, row_bytes}, reader.saw_Adobe_marker);
+  }
+  jpeg_finish_decompress(&reader);
+  jpeg_destroy_decompress(&reader);
+  return std::nullopt;
 }
 
 /// The format by its signature alone, and so the only decoder that may read the file.
@@ -493,8 +602,17 @@ std::optional<Vec2> header_size(std::string_view bytes) {
   return header ? std::optional{header->size} : std::nullopt;
 }
 
-bool is_whole(std::string_view bytes) {
-  return is_whole_png(bytes) || is_whole_jpeg(bytes);
+Fault fault(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return png_fault(bytes);
+  if (bytes.starts_with("\xff\xd8")) return jpeg_fault(bytes);
+  return "damaged: neither PNG nor JPEG";
+}
+
+Fault decoded_fault(std::string_view bytes) {
+  if (Fault found = fault(bytes)) return found;
+  if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+  JpegReading reading{true};
+  return read_jpeg(reading, nullptr, bytes, nullptr);
 }
 
 Decoded decode(const std::string& path, Vec2 size) {
@@ -504,17 +622,24 @@ Decoded decode(const std::string& path, Vec2 size) {
   // very file that is decoded, and a file that has changed is not this decoder's to judge.
   const std::optional<Header> header = read_header(file.get());
   if (!header || header->size != size) return {};
+  if (header->format == Format::jpeg) {
+    Decoded decoded;
+    JpegReading reading{true};
+    if (Fault refusal = read_jpeg(reading, file.get(), {}, &decoded.bitmap)) {
+      return {.refused = true, .why = *std::move(refusal)};
+    }
+    return decoded;
+  }
   start_codecs();
   std::rewind(file.get());
   SDL_RWops* const stream = SDL_RWFromFP(file.get(), SDL_FALSE);
   if (stream == nullptr) return {};
-  SDL_Surface* const surface =
-      header->format == Format::png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+  SDL_Surface* const surface = IMG_LoadPNG_RW(stream);
   SDL_RWclose(stream);
-  if (surface == nullptr || surface->w != static_cast<int>(size.x) ||
-      surface->h != static_cast<int>(size.y)) {
+  if (surface == nullptr) return {.refused = true, .why = SDL_GetError()};
+  if (surface->w != static_cast<int>(size.x) || surface->h != static_cast<int>(size.y)) {
     SDL_FreeSurface(surface);
-    return {.refused = true};
+    return {.refused = true, .why = "its decoder gives it at another size than its header"};
   }
   return {take_surface(surface)};
 }

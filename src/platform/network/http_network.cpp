@@ -113,7 +113,9 @@ class HttpNetwork final : public Network {
     if (wanted == wanted_.end() || !wanted->second.check) return;
     const BodyCheck check = wanted->second.check;
     lock.unlock();
-    response.body_passed = check(response.body);
+    std::optional<std::string> fault = check(response.body);
+    response.body_passed = !fault;
+    response.body_fault = std::move(fault).value_or("");
   }
 
   struct Wanted {
