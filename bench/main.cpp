@@ -434,33 +434,37 @@ std::string with_costly_blocks(const std::string& png) {
   return with_blocks(passes);
 }
 
-/// Where each scan of a JPEG ends, and so where the tables of the next one begin. Within a scan's
-/// data every 0xff is followed by a zero or a restart.
-std::vector<std::size_t> scan_ends(const std::string& jpeg) {
-  std::vector<std::size_t> ends;
+/// Where the first scan of a JPEG begins and where each ends, and so where the tables of the next
+/// one begin. Within a scan's data every 0xff is followed by a zero or a restart.
+std::vector<std::size_t> scan_bounds(const std::string& jpeg) {
+  std::vector<std::size_t> bounds;
   const auto byte = [&jpeg](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
   for (std::size_t at = 2; at + 4 <= jpeg.size() && byte(at + 1) != 0xd9;) {
     const bool scan = byte(at + 1) == 0xda;
+    if (scan && bounds.empty()) bounds.push_back(at);
     at += 2 + (byte(at + 2) << 8 | byte(at + 3));
     if (!scan) continue;
     while (byte(at) != 0xff || byte(at + 1) == 0 || (byte(at + 1) & 0xf8) == 0xd0) ++at;
-    ends.push_back(at);
+    bounds.push_back(at);
   }
-  return ends;
+  return bounds;
 }
 
-/// How libjpeg writes a costly progressive JPEG: as YCbCr or as four components, by its usual
-/// scans or by these, of which the last `repeated` come again `times` times.
+/// How libjpeg writes a costly JPEG: as YCbCr 4:2:0 or as four components, sequential or by its
+/// usual progression or by these scans, of which the last `repeated` come again `times` times.
 struct Progression {
   bool four_components = false;
+  bool progressive = true;
   std::vector<jpeg_scan_info> scans;
   int repeated = 1, times = 1;
+  int quality = 90;
 };
 
-/// The bitmap as a progressive JPEG whose last scans come again, with their tables, until each
-/// block is decoded 6 times, the most that the checks allow. The decoder warns of the scans that
-/// come again and takes each of them.
-std::string progressive_jpeg(const Bitmap& bitmap, const Progression& progression) {
+/// The bitmap as a JPEG whose last scans come again, with their tables, by default until each
+/// block of a progressive one is decoded 6 times, the most that the checks allow. Its decoder warns
+/// of a progressive scan that comes again, unless it is a first scan that gives its coefficients to
+/// their last bit; of a sequential one it does not, where the first scan is not of every component.
+std::string costly_jpeg(const Bitmap& bitmap, const Progression& progression) {
   jpeg_compress_struct compressor{};
   jpeg_error_mgr errors{};
   compressor.err = jpeg_std_error(&errors);
@@ -474,8 +478,8 @@ std::string progressive_jpeg(const Bitmap& bitmap, const Progression& progressio
   // Four components take each pixel's bytes for the four inks of a CMYK picture.
   compressor.in_color_space = progression.four_components ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_set_defaults(&compressor);
-  jpeg_set_quality(&compressor, 90, TRUE);
-  jpeg_simple_progression(&compressor);
+  jpeg_set_quality(&compressor, progression.quality, TRUE);
+  if (progression.progressive) jpeg_simple_progression(&compressor);
   if (!progression.scans.empty()) {
     compressor.scan_info = progression.scans.data();
     compressor.num_scans = static_cast<int>(progression.scans.size());
@@ -491,44 +495,90 @@ std::string progressive_jpeg(const Bitmap& bitmap, const Progression& progressio
   std::string bytes(reinterpret_cast<const char*>(out), size);
   std::free(out);
 
-  const std::vector<std::size_t> ends = scan_ends(bytes);
-  const std::size_t from = ends[ends.size() - 1 - progression.repeated], end = ends.back();
+  const std::vector<std::size_t> bounds = scan_bounds(bytes);
+  const std::size_t from = bounds[bounds.size() - 1 - progression.repeated], end = bounds.back();
   const std::string again = bytes.substr(from, end - from);
   bytes.resize(end);
   for (int i = 0; i < progression.times; ++i) bytes += again;
   return bytes + "\xff\xd9";
 }
 
-/// The four components' DC values, then their coefficients in two steps of precision: each block
-/// is decoded 3 times.
-std::vector<jpeg_scan_info> refined_four_components() {
-  std::vector<jpeg_scan_info> scans{{4, {0, 1, 2, 3}, 0, 0, 0, 0}};
-  for (const int approximation : {0, 1}) {
-    for (int component = 0; component < 4; ++component) {
-      scans.push_back({1, {component}, 1, 63, approximation, 1 - approximation});
+/// The DC values of all the components, then their coefficients in `steps` + 1 steps of precision,
+/// a component a scan: each block is decoded `steps` + 2 times.
+std::vector<jpeg_scan_info> refined(int components, int steps) {
+  std::vector<jpeg_scan_info> scans{{components, {0, 1, 2, 3}, 0, 0, 0, 0}};
+  for (int step = 0; step <= steps; ++step) {
+    for (int component = 0; component < components; ++component) {
+      scans.push_back({1, {component}, 1, 63, step == 0 ? 0 : steps - step + 1, steps - step});
     }
   }
   return scans;
+}
+
+/// A square JPEG of its own making, of a side that its MCUs divide, whose scans have no coded data
+/// at all, or only a restart marker after each interval but the last. Its components are numbered
+/// from 1, sampled alike across and down as in the frame header, with quantization table 0 and, but
+/// in an arithmetic-coded frame, Huffman tables 0 of one code each: a DC difference of 0 and an AC
+/// coefficient of -1, so that from the zeros that its decoder makes up at a marker it decodes every
+/// coefficient of a block, by its costliest path.
+struct Shape {
+  struct Scan {
+    std::string components;
+    char first = 0, last = 63;  ///< Coefficients.
+  };
+  char frame = '\xc0';
+  std::string sampling = "\x11\x11\x11\x11";
+  int interval = 1;
+  bool markers = true;
+  std::vector<Scan> scans;
+};
+std::string jpeg_without_data(int side, const Shape& shape) {
+  const auto segment = [](char marker, const std::string& data) {
+    const std::size_t size = data.size() + 2;
+    return std::string{'\xff', marker, static_cast<char>(size >> 8), static_cast<char>(size)} +
+           data;
+  };
+  const auto two = [](int value) {
+    return std::string{static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  std::string components;
+  int most = 1;
+  for (std::size_t i = 0; i < shape.sampling.size(); ++i) {
+    components += {static_cast<char>(i + 1), shape.sampling[i], '\0'};
+    most = std::max(most, shape.sampling[i] & 0xf);
+  }
+  std::string jpeg =
+      "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
+      segment(shape.frame, '\x08' + two(side) + two(side) +
+                               static_cast<char>(shape.sampling.size()) + components) +
+      segment('\xdd', two(shape.interval));
+  if (shape.frame != '\xca') {
+    for (const char table : {'\0', '\x10'}) {
+      jpeg +=
+          segment('\xc4', table + ('\1' + std::string(15, '\0')) + (table == '\0' ? '\0' : '\1'));
+    }
+  }
+  for (const auto& [names, first, last] : shape.scans) {
+    std::string header{static_cast<char>(names.size())};
+    for (const char name : names) header += {name, '\0'};
+    jpeg += segment('\xda', header + std::string{first, last, '\0'});
+    // One component is coded block by block, its own blocks alone; several, MCU by MCU.
+    const int mcus = side / 8 / most;
+    const int across = names.size() == 1 ? mcus * (shape.sampling[names[0] - 1] & 0xf) : mcus;
+    for (int i = 0; shape.markers && i + 1 < across * across / shape.interval; ++i) {
+      jpeg += {'\xff', static_cast<char>(0xd0 + i % 8)};
+    }
+  }
+  return jpeg + "\xff\xd9";
 }
 
 /// The shape of an icon that made every start stall: progressive and arithmetic-coded, of four
 /// components, whose 32 scans of the DC values have no data, so that its decoder decodes every
 /// block of every scan from zeros.
 std::string arithmetic_jpeg_of_zeros(int side) {
-  const auto segment = [](char marker, const std::string& data) {
-    return std::string{'\xff', marker, '\0', static_cast<char>(data.size() + 2)} + data;
-  };
-  const std::string sides{static_cast<char>(side >> 8), static_cast<char>(side),
-                          static_cast<char>(side >> 8), static_cast<char>(side)};
-  std::string jpeg =
-      "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
-      segment('\xca',
-              '\x08' + sides + std::string{"\x04\x01\x11\0\x02\x11\0\x03\x11\0\x04\x11\0", 13}) +
-      segment('\xdd', std::string{"\0\x40", 2});
-  for (int scan = 0; scan < 32; ++scan) {
-    jpeg += segment('\xda', std::string{"\x04\x01\0\x02\0\x03\0\x04\0\0\0\0", 12});
-  }
-  return jpeg + "\xff\xd9";
+  Shape shape{.frame = '\xca', .interval = 64, .markers = false};
+  shape.scans.assign(32, {"\1\2\3\4", 0, 0});
+  return jpeg_without_data(side, shape);
 }
 
 /// The checks that a picture has at its arrival on the game's thread: its size from its header.
@@ -541,7 +591,7 @@ double check_ms(const std::string& bytes) {
 }
 
 /// The check that the network's thread makes of a picture before its answer comes: whether it is
-/// whole.
+/// whole and, of a JPEG, whether it decodes strictly.
 double whole_check_ms(const std::string& bytes) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
@@ -550,19 +600,23 @@ double whole_check_ms(const std::string& bytes) {
   return best;
 }
 
-/// The game's own decode of a kept picture, at its best of three.
-double decode_ms(const TemporaryFolder& folder, const std::string& bytes) {
+/// The game's own decode of a kept picture, at its best of three: of one that passes the checks,
+/// or that passes those of a kept picture but that its decoder refuses, as one kept by an earlier
+/// version may.
+double decode_ms(const TemporaryFolder& folder, const std::string& bytes, bool refused = false) {
   const std::string path = folder.path() + "/picture";
   std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
   const std::optional<Vec2> size = picture_file::header_size(bytes);
-  if (!size || picture_file::decoded_fault(bytes)) {
+  if (!size || picture_file::fault(bytes) ||
+      picture_file::decoded_fault(bytes).has_value() != refused) {
     throw std::runtime_error{"a picture fails the checks"};
   }
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     best = std::min(best, time_of([&] {
-                      if (picture_file::decode(path, *size).bitmap.pixels.empty()) {
-                        throw std::runtime_error{"a picture does not decode"};
+                      const picture_file::Decoded decoded = picture_file::decode(path, *size);
+                      if (refused ? !decoded.refused : decoded.bitmap.pixels.empty()) {
+                        throw std::runtime_error{"a picture does not decode as it should"};
                       }
                     }));
   }
@@ -695,6 +749,131 @@ Child run_child(const char* mode) {
   return result;
 }
 
+/// The costliest pictures that pass the checks, and the hostile ones that now fail them, each
+/// against the same picture as an artist would send it: its decode in units, how many times that
+/// the costly one takes, and the checks of the costly one as it arrives, in units: on the game's
+/// thread, and on the network's before the answer comes, where a JPEG is decoded strictly. Of one
+/// that its decoder refuses though it passes the checks of a kept picture, as one kept by an
+/// earlier version may, the refusal at its draw. A picture of four inks is against a CMYK
+/// progressive JPEG of the same picture, as libjpeg writes it; any other, against the ordinary one.
+/// The lines that say what a JPEG's checks at its arrival cost come back.
+std::vector<std::string> picture_rows(Graphics& graphics, double one) {
+  fmt::print("\n{:<64} {:>10} {:>10} {:>10} {:>10} {:>10}\n",
+             "decoding a kept picture, the costliest that passes", "ordinary", "times that",
+             "its check", "off frame", "refusal");
+  const TemporaryFolder pictures;
+  std::vector<std::string> arrivals;
+  for (const int side : {2048, 1024}) {
+    const Bitmap drawn = drawn_picture(side);
+    const std::string png = graphics.encode_png(drawn);
+    const std::string jpeg = graphics.encode_jpeg(drawn);
+    const std::string cmyk = costly_jpeg(drawn, {.four_components = true, .times = 0});
+    struct Costly {
+      std::string name;
+      const std::string& ordinary;
+      std::string bytes;
+    };
+    std::vector<Costly> costly = {
+        {fmt::format("PNG {0}x{0}, as drawn", side), png, png},
+        {fmt::format("JPEG {0}x{0}, as drawn", side), jpeg, jpeg},
+        {fmt::format("JPEG {0}x{0}, four inks, progressive", side), cmyk, cmyk},
+        {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
+         with_texts(png, 256 << 10)},
+        // The decoder inflates about a thousand texts and passes over the rest.
+        {fmt::format("PNG {0}x{0}, 256 KiB of texts in 900 chunks", side), png,
+         with_texts(png, 291)},
+        {fmt::format("PNG {0}x{0}, as many costly blocks as may be", side), png,
+         with_costly_blocks(png)},
+        {fmt::format("JPEG {0}x{0}, progressive, each block 6 times", side), jpeg,
+         costly_jpeg(drawn, {})},
+        {fmt::format("JPEG {0}x{0}, four components refined 4 times", side), cmyk,
+         costly_jpeg(drawn,
+                     {.four_components = true, .scans = refined(4, 1), .repeated = 4, .times = 3})},
+        {fmt::format("JPEG {0}x{0}, arithmetic-coded, 32 scans of zeros", side), jpeg,
+         arithmetic_jpeg_of_zeros(side)},
+    };
+    // With real data, and each block decoded as often as the checks allow by scans that its decoder
+    // takes again without a warning: sequential ones of a component each, or progressive first
+    // scans of the AC coefficients to their last bit. Or refined as deep as the visits allow.
+    // Dense data, at quality 100, costs the most.
+    for (const bool inks : {false, true}) {
+      const int components = inks ? 4 : 3;
+      std::vector<jpeg_scan_info> sequential;
+      for (int i = 0; i < components; ++i) sequential.push_back({1, {i}, 0, 63, 0, 0});
+      const std::pair<const char*, Progression> shapes[] = {
+          {"progressive, q100", {.times = 0, .quality = 100}},
+          {"sequential scans 6 times, q100",
+           {.progressive = false,
+            .scans = sequential,
+            .repeated = components,
+            .times = 5,
+            .quality = 100}},
+          {"progressive, AC scans 5 times",
+           {.scans = refined(components, 0), .repeated = components, .times = 4}},
+          {"progressive, AC scans 5 times, q100",
+           {.scans = refined(components, 0), .repeated = components, .times = 4, .quality = 100}},
+          {"AC refined in 5 steps, q100",
+           {.scans = refined(components, 4), .times = 0, .quality = 100}},
+      };
+      for (auto [shape, progression] : shapes) {
+        progression.four_components = inks;
+        costly.push_back(
+            {fmt::format("JPEG {0}x{0}, {1}{2}", side, inks ? "four inks, " : "", shape),
+             inks ? cmyk : jpeg, costly_jpeg(drawn, progression)});
+      }
+    }
+    // Data of nothing but restart markers, after each MCU.
+    if (side == 1024) {
+      Shape sequential{.scans = std::vector<Shape::Scan>(6, {"\1\2\3\4"})};
+      sequential.scans[0].components = "\1";
+      Shape progressive{.frame = '\xc2', .scans = {{"\1\2\3\4", 0, 0}}};
+      for (const char ink : {'\1', '\2', '\3', '\4'}) progressive.scans.push_back({{ink}, 1});
+      Shape subsampled{.sampling = "\x22\x11\x11", .scans = sequential.scans};
+      for (Shape::Scan& scan : subsampled.scans) {
+        if (scan.components.size() == 4) scan.components.pop_back();
+      }
+      costly.push_back({"JPEG 1024x1024, four inks, sequential, only restart markers", cmyk,
+                        jpeg_without_data(side, sequential)});
+      costly.push_back({"JPEG 1024x1024, four inks, progressive, only restart markers", cmyk,
+                        jpeg_without_data(side, progressive)});
+      costly.push_back({"JPEG 1024x1024, 4:2:0, sequential, only restart markers", jpeg,
+                        jpeg_without_data(side, subsampled)});
+    }
+    // Of the JPEGs that pass, the one that takes the longest to decode.
+    const Costly* costliest = &costly[1];
+    double costliest_ms = 0;
+    for (const Costly& picture : costly) {
+      const auto& [name, ordinary, bytes] = picture;
+      const double ordinary_ms = decode_ms(pictures, ordinary);
+      if (picture_file::decoded_fault(bytes)) {
+        fmt::print("{:<64} {:>10.2f} {:>10} {:>10.2f} {:>10.2f} {:>10}\n", name, ordinary_ms / one,
+                   "refused", check_ms(bytes) / one, whole_check_ms(bytes) / one,
+                   picture_file::fault(bytes)
+                       ? ""
+                       : fmt::format("{:.2f}", decode_ms(pictures, bytes, true) / one));
+        continue;
+      }
+      const double costly_ms = decode_ms(pictures, bytes);
+      if (bytes.starts_with("\xff\xd8") && costly_ms > costliest_ms) {
+        costliest = &picture, costliest_ms = costly_ms;
+      }
+      fmt::print("{:<64} {:>10.2f} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
+                 costly_ms / ordinary_ms, check_ms(bytes) / one, whole_check_ms(bytes) / one);
+    }
+    const double ordinary_ms = decode_ms(pictures, jpeg);
+    arrivals.push_back(fmt::format(
+        "the checks of a JPEG {0}x{0} at its arrival: {1:.3f} units on the game's thread, of the "
+        "costliest that passes {2:.3f}; on the network's, with its strict decode, in times the "
+        "game's decode of an ordinary one: of that one {3:.2f}, of a CMYK progressive one {4:.2f}, "
+        "of the costliest that passes ({5}) {6:.2f}",
+        side, check_ms(jpeg) / one, check_ms(costliest->bytes) / one,
+        whole_check_ms(jpeg) / ordinary_ms, whole_check_ms(cmyk) / ordinary_ms,
+        costliest->name.substr(costliest->name.find(", ") + 2),
+        whole_check_ms(costliest->bytes) / ordinary_ms));
+  }
+  return arrivals;
+}
+
 struct Worst {
   double ratio = 0;
   std::string where;
@@ -789,61 +968,7 @@ int bench() {
                start.longest_ms / one);
   }
 
-  // The costliest pictures that the checks let through, each against the same picture as an
-  // artist would send it: the decode of that one in units, how many times that the costly one
-  // takes, and the check of the costly one as it arrives, in units: on the game's thread, and on
-  // the network's before the answer comes.
-  fmt::print("\n{:<52} {:>10} {:>10} {:>10} {:>10}\n",
-             "decoding a kept picture, the costliest that passes", "ordinary", "times that",
-             "its check", "off frame");
-  const TemporaryFolder pictures;
-  std::vector<std::string> arrivals;
-  for (const int side : {2048, 1024}) {
-    const Bitmap drawn = drawn_picture(side);
-    const std::string png = game.engine().graphics().encode_png(drawn);
-    const std::string jpeg = game.engine().graphics().encode_jpeg(drawn);
-    const std::string costliest_jpeg = progressive_jpeg(
-        drawn,
-        {.four_components = true, .scans = refined_four_components(), .repeated = 4, .times = 3});
-    struct Costly {
-      std::string name;
-      const std::string& ordinary;
-      std::string bytes;
-    };
-    const Costly costly[] = {
-        {fmt::format("PNG {0}x{0}, as drawn", side), png, png},
-        {fmt::format("JPEG {0}x{0}, as drawn", side), jpeg, jpeg},
-        {fmt::format("PNG {0}x{0}, 256 KiB of texts in one chunk", side), png,
-         with_texts(png, 256 << 10)},
-        // The decoder inflates about a thousand texts and passes over the rest.
-        {fmt::format("PNG {0}x{0}, 256 KiB of texts in 900 chunks", side), png,
-         with_texts(png, 291)},
-        {fmt::format("PNG {0}x{0}, as many costly blocks as may be", side), png,
-         with_costly_blocks(png)},
-        {fmt::format("JPEG {0}x{0}, progressive, each block 6 times", side), jpeg,
-         progressive_jpeg(drawn, {})},
-        {fmt::format("JPEG {0}x{0}, four components refined 4 times", side), jpeg, costliest_jpeg},
-        {fmt::format("JPEG {0}x{0}, arithmetic-coded, 32 scans of zeros", side), jpeg,
-         arithmetic_jpeg_of_zeros(side)},
-    };
-    for (const auto& [name, ordinary, bytes] : costly) {
-      const double ordinary_ms = decode_ms(pictures, ordinary);
-      if (picture_file::decoded_fault(bytes)) {
-        fmt::print("{:<52} {:>10.2f} {:>10} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
-                   "refused", check_ms(bytes) / one, whole_check_ms(bytes) / one);
-        continue;
-      }
-      fmt::print("{:<52} {:>10.2f} {:>10.2f} {:>10.2f} {:>10.2f}\n", name, ordinary_ms / one,
-                 decode_ms(pictures, bytes) / ordinary_ms, check_ms(bytes) / one,
-                 whole_check_ms(bytes) / one);
-    }
-    arrivals.push_back(
-        fmt::format("the checks of a JPEG {0}x{0} at its arrival {1:.3f} units on the game's "
-                    "thread and {2:.3f} "
-                    "off it, of the costliest that passes {3:.3f} and {4:.3f}",
-                    side, check_ms(jpeg) / one, whole_check_ms(jpeg) / one,
-                    check_ms(costliest_jpeg) / one, whole_check_ms(costliest_jpeg) / one));
-  }
+  const std::vector<std::string> arrivals = picture_rows(game.engine().graphics(), one);
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
