@@ -636,7 +636,9 @@ Decoded decode(const std::string& path, Vec2 size) {
   if (stream == nullptr) return {};
   SDL_Surface* const surface = IMG_LoadPNG_RW(stream);
   SDL_RWclose(stream);
-  if (surface == nullptr) return {.refused = true, .why = SDL_GetError()};
+  if (surface == nullptr) {
+    return {.refused = true, .why = fmt::format("its decoder says: {}", SDL_GetError())};
+  }
   if (surface->w != static_cast<int>(size.x) || surface->h != static_cast<int>(size.y)) {
     SDL_FreeSurface(surface);
     return {.refused = true, .why = "its decoder gives it at another size than its header"};
