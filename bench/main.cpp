@@ -585,7 +585,7 @@ std::string arithmetic_jpeg_of_zeros(int side) {
 double check_ms(const std::string& bytes) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
-    best = std::min(best, time_of([&] { static_cast<void>(picture_file::header_size(bytes)); }));
+    best = std::min(best, time_of([&] { static_cast<void>(picture_file::header(bytes).size); }));
   }
   return best;
 }
@@ -606,7 +606,7 @@ double whole_check_ms(const std::string& bytes) {
 double decode_ms(const TemporaryFolder& folder, const std::string& bytes, bool refused = false) {
   const std::string path = folder.path() + "/picture";
   std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
-  const std::optional<Vec2> size = picture_file::header_size(bytes);
+  const std::optional<Vec2> size = picture_file::header(bytes).size;
   if (!size || picture_file::fault(bytes) ||
       picture_file::decoded_fault(bytes).has_value() != refused) {
     throw std::runtime_error{"a picture fails the checks"};

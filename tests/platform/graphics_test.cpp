@@ -94,7 +94,7 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
                                                    {plain_png(4096, 4096), {4096, 4096}},
                                                    {plain_jpeg(8192, 2048), {8192, 2048}}};
   for (const auto& [bytes, size] : pictures) {
-    EXPECT_EQ(graphics.picture_size(bytes), size);
+    EXPECT_EQ(graphics.picture_header(bytes).size, size);
     EXPECT_FALSE(graphics.picture_fault(bytes));
     EXPECT_TRUE(graphics.picture_fault(bytes.substr(0, bytes.size() - 1)));
     EXPECT_TRUE(graphics.picture_fault(bytes.substr(0, 40) + std::string(bytes.size(), 'x')));
@@ -103,7 +103,7 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
   std::string png = pictures[0].first;
   png[png.size() / 2] ^= 1;
   EXPECT_TRUE(graphics.picture_fault(png));
-  EXPECT_FALSE(graphics.picture_size("<html>"));
+  EXPECT_FALSE(graphics.picture_header("<html>").size);
   EXPECT_TRUE(graphics.picture_fault("<html>"));
 
   // A JPEG is read as its decoder reads it, however other readers would take it.
@@ -122,7 +122,7 @@ TEST(GlGraphics, TellsAPicturesSizeAndWhetherItIsWholeWithoutDecodingIt) {
   };
   for (const auto& [what, bytes, size, whole] : jpegs) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(graphics.picture_size(bytes), size);
+    EXPECT_EQ(graphics.picture_header(bytes).size, size);
     EXPECT_EQ(!graphics.picture_fault(bytes), whole);
   }
 }
@@ -182,7 +182,7 @@ TEST(GlGraphics, RefusesAJpegWhoseScansDecodeItsBlocksMoreOftenThanEncodersDo) {
   };
   for (const auto& [what, bytes, whole] : jpegs) {
     SCOPED_TRACE(what);
-    EXPECT_TRUE(canvas.graphics->picture_size(bytes));
+    EXPECT_TRUE(canvas.graphics->picture_header(bytes).size);
     EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
   }
 
@@ -209,7 +209,7 @@ TEST(GlGraphics, RefusesAJpegWhoseScansDecodeItsBlocksMoreOftenThanEncodersDo) {
     for (const auto& [what, encoding, whole] : encodings) {
       SCOPED_TRACE(fmt::format("{}, {} pixels a side", what, bitmap.width));
       const std::string bytes = libjpeg_encoded(bitmap, encoding);
-      EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(bitmap.width, bitmap.height));
+      EXPECT_EQ(canvas.graphics->picture_header(bytes).size, Vec2(bitmap.width, bitmap.height));
       EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
     }
   }
@@ -267,7 +267,7 @@ TEST(GlGraphics, RefusesAPngWhoseTextsAndProfilesInflateFarBeyondTheirBytes) {
     std::string bytes = png;
     for (const auto& [type, data] : chunks) bytes = with_chunk(bytes, type, data);
     SCOPED_TRACE(bytes.size());
-    EXPECT_EQ(canvas.graphics->picture_size(bytes), Vec2(64, 64));
+    EXPECT_EQ(canvas.graphics->picture_header(bytes).size, Vec2(64, 64));
     EXPECT_EQ(!canvas.graphics->picture_fault(bytes), whole);
   }
 }
@@ -312,7 +312,7 @@ TEST(GlGraphics, SaysOnceWhenTheDecoderRefusesWhatPassedTheChecks) {
 
 TEST(GlGraphics, RefusesAJpegWhoseDecoderWouldMakeUpItsDataAtArrivalAndAtItsDraw) {
   Canvas canvas;
-  const auto check = canvas.graphics->whole_picture_check();
+  const auto check = canvas.graphics->picture_checks().whole;
   const std::vector<std::pair<int, int>> four_inks(4, {1, 1});
   std::vector<JpegScan> progressive{{.components = {1, 2, 3, 4}}};
   for (const int component : {1, 2, 3, 4}) progressive.push_back({{component}, 1, 63});

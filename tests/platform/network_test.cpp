@@ -60,7 +60,7 @@ TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
   const std::string not_plain = "not a plain http or https address";
   const std::pair<std::string, std::string> cases[] = {
       {server.url("/cut"), "transfer closed with 1 bytes remaining"},
-      {server.url("/large"), "answer longer than 1000 bytes"},
+      {server.url("/large"), "too large: 1001 bytes, at most 1000"},
       {server.url("/loop"), "redirects"},
       {server.url("/file"), "\"file\" not supported"},
       {server.url("/ok?a b"), not_plain},
@@ -77,6 +77,31 @@ TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
     EXPECT_THAT(response.error, HasSubstr(error)) << url;
   }
   EXPECT_THAT(server.targets("/ok"), IsEmpty());
+}
+
+TEST_F(Http, StopsAnAnswerAsSoonAsItPassesItsRequestsLimit) {
+  network = make_http_network({.patience = 60s});
+  constexpr std::size_t limit = 192 << 10;
+  // Far more than the sockets between the two can hold.
+  const std::string huge(32 << 20, 'x');
+  server.answer("/sized", {huge});
+  server.answer("/unsized", {.body = huge, .unsized = true});
+  server.answer("/small", {.body = std::string(limit, 'x'), .unsized = true});
+  const std::pair<const char*, std::string> cases[] = {
+      {"/sized", "too large: 33554432 bytes, at most 196608"},
+      {"/unsized", "too large: more than 196608 bytes, at most 196608"},
+  };
+  for (const auto& [path, error] : cases) {
+    network->get(server.url(path), {.most_bytes = limit});
+    const HttpResponse response = network->poll().at(0).response;
+    EXPECT_TRUE(response.is_error) << path;
+    EXPECT_EQ(response.body, "") << path;
+    EXPECT_EQ(response.error, error) << path;
+  }
+  EXPECT_LT(server.unsized_bytes_sent(), huge.size() / 4);
+
+  network->get(server.url("/small"), {.most_bytes = limit});
+  EXPECT_EQ(network->poll().at(0).response.body.size(), limit);
 }
 
 TEST_F(Http, GivesUpOnASilentServer) {
@@ -104,6 +129,7 @@ TEST_F(Http, ChecksABodyOnItsOwnThreadBeforeTheAnswerComes) {
   server.answer("/good", {.body = "good"});
   server.answer("/bad", {.body = "bad", .status = 404});
   server.answer("/long", {.body = std::string(2000, 'x')});
+  server.answer("/cut", {.body = "good", .cut_off = true});
   std::mutex mutex;
   std::set<std::thread::id> threads;
   const Network::BodyCheck check = [&](std::string_view body) {
@@ -112,19 +138,24 @@ TEST_F(Http, ChecksABodyOnItsOwnThreadBeforeTheAnswerComes) {
     threads.insert(std::this_thread::get_id());
     return body == "good" ? std::nullopt : std::optional<std::string>{"not good"};
   };
-  network->get(server.url("/good"), check);
-  network->get(server.url("/bad"), check);
-  network->get(server.url("/long"), check);
+  network->get(server.url("/good"), {.check = check});
+  network->get(server.url("/bad"), {.check = check});
+  network->get(server.url("/long"), {.check = check});
+  network->get(server.url("/cut"), {.check = check});
   network->get(server.url("/good"));
   const std::vector<Network::Answer> answers = network->poll();
-  ASSERT_EQ(answers.size(), 4u);
+  ASSERT_EQ(answers.size(), 5u);
   EXPECT_EQ(answers[0].response.body_passed, true);
   EXPECT_EQ(answers[1].response.body_passed, false);
   EXPECT_EQ(answers[1].response.body_fault, "not good");
-  // Neither an answer that failed nor one whose request asked for no check has a verdict.
+  // A body too large for its transfer is refused without its check.
   EXPECT_TRUE(answers[2].response.is_error);
-  EXPECT_EQ(answers[2].response.body_passed, std::nullopt);
+  EXPECT_EQ(answers[2].response.body_passed, false);
+  EXPECT_EQ(answers[2].response.body_fault, "too large: 2000 bytes, at most 1000");
+  // Neither an answer that failed otherwise nor one whose request asked for no check has one.
+  EXPECT_TRUE(answers[3].response.is_error);
   EXPECT_EQ(answers[3].response.body_passed, std::nullopt);
+  EXPECT_EQ(answers[4].response.body_passed, std::nullopt);
   EXPECT_EQ(threads.size(), 1u);
   EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }

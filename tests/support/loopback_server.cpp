@@ -1,5 +1,6 @@
 #include "support/loopback_server.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -32,6 +33,19 @@ struct LoopbackServer::State {
     }
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.unsized) {
+      return response.set_chunked_content_provider(
+          reply.content_type, [this, body = reply.body](std::size_t at, httplib::DataSink& sink) {
+            if (at == body.size()) {
+              sink.done();
+              return true;
+            }
+            const std::size_t piece = std::min<std::size_t>(body.size() - at, 16 << 10);
+            if (!sink.write(body.data() + at, piece)) return false;
+            sent += piece;
+            return true;
+          });
+    }
     if (!reply.cut_off) return response.set_content(reply.body, reply.content_type);
     response.set_content_provider(reply.body.size() + 1, reply.content_type,
                                   [body = reply.body](auto, auto, httplib::DataSink& sink) {
@@ -51,6 +65,7 @@ struct LoopbackServer::State {
   bool closing = false;
   std::map<std::string, Reply> table;
   std::vector<std::string> targets;
+  std::atomic<std::size_t> sent = 0;
 };
 
 LoopbackServer::LoopbackServer() : LoopbackServer{Handler{}} {}
@@ -94,6 +109,10 @@ std::string LoopbackServer::host() const {
 std::vector<std::string> LoopbackServer::targets() const {
   const std::scoped_lock lock{state_->mutex};
   return state_->targets;
+}
+
+std::size_t LoopbackServer::unsized_bytes_sent() const {
+  return state_->sent;
 }
 
 std::vector<std::string> LoopbackServer::targets(const std::string& path) const {

@@ -17,6 +17,7 @@ class LoopbackServer {
     std::string content_type = "text/plain";
     std::string location;  ///< Where a redirect leads.
     bool cut_off = false;  ///< Promises more than the body, then hangs up.
+    bool unsized = false;  ///< Sends the body in pieces, with no length ahead of them.
     bool stall = false;    ///< Says nothing for as long as the server lives.
   };
 
@@ -37,6 +38,9 @@ class LoopbackServer {
   /// The path and query of every request so far, to the letter; or of those for one path.
   std::vector<std::string> targets() const;
   std::vector<std::string> targets(const std::string& path) const;
+
+  /// The bytes of unsized bodies written to their connections so far.
+  std::size_t unsized_bytes_sent() const;
 
  private:
   struct State;

@@ -18,14 +18,36 @@ std::uint32_t checksum(std::string_view bytes) {
       crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
+/// Why the header keeps the picture out: its decoder refuses it, or it has more pixels a side than
+/// their place can use.
+std::optional<std::string> header_fault(const PictureHeader& header, float longest_side) {
+  if (!header.size) return header.fault;
+  if (header.size->x <= longest_side && header.size->y <= longest_side) return std::nullopt;
+  return fmt::format("too large in pixels: {}x{}, at most {} a side",
+                     static_cast<long long>(header.size->x), static_cast<long long>(header.size->y),
+                     static_cast<long long>(longest_side));
+}
+
 }  // namespace
+
+Network::BodyCheck picture_check(std::size_t most_bytes, float longest_side, PictureChecks checks) {
+  return [most_bytes, longest_side,
+          checks = std::move(checks)](std::string_view bytes) -> std::optional<std::string> {
+    if (bytes.size() > most_bytes) {
+      return fmt::format("too large: {} bytes, at most {}", bytes.size(), most_bytes);
+    }
+    if (auto fault = header_fault(checks.header(bytes), longest_side)) return fault;
+    return checks.whole(bytes);
+  };
+}
 
 StoredPictures::~StoredPictures() {
   if (!unwritten_.empty()) write_record();
 }
 
-Network::BodyCheck StoredPictures::check() const {
-  return engine_.graphics().whole_picture_check();
+Network::BodyRules StoredPictures::check(std::size_t most_bytes) const {
+  return {most_bytes,
+          picture_check(most_bytes, longest_side_, engine_.graphics().picture_checks())};
 }
 
 std::optional<std::string> StoredPictures::refusal(const HttpResponse& answer) const {
@@ -37,18 +59,14 @@ std::optional<std::string> StoredPictures::refusal(const HttpResponse& answer) c
 std::optional<std::string> StoredPictures::refusal(std::string_view bytes,
                                                    std::optional<Verdict> whole) const {
   // The header first: a few kilobytes can say that they hold gigabytes of pixels.
-  const std::optional<Vec2> pixels = size(bytes);
-  if (!pixels) return "damaged: no picture's header";
-  if (pixels->x > longest_side_ || pixels->y > longest_side_) {
-    return fmt::format("too large in pixels: {}x{}, at most {} a side",
-                       static_cast<long long>(pixels->x), static_cast<long long>(pixels->y),
-                       static_cast<long long>(longest_side_));
+  if (auto fault = header_fault(engine_.graphics().picture_header(bytes), longest_side_)) {
+    return fault;
   }
   return whole ? *whole : engine_.graphics().picture_fault(bytes);
 }
 
 std::optional<Vec2> StoredPictures::size(std::string_view bytes) const {
-  return engine_.graphics().picture_size(bytes);
+  return engine_.graphics().picture_header(bytes).size;
 }
 
 std::optional<Vec2> StoredPictures::held(const std::string& name) {

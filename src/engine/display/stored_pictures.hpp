@@ -8,11 +8,18 @@
 
 #include "engine/basics/geometry.hpp"
 #include "engine/basics/owner.hpp"
+#include "engine/ports/graphics.hpp"
 #include "engine/ports/network.hpp"
 
 namespace nidrello {
 
 class Engine;
+
+/// The check of a picture from outside, the cheapest first: its length against `most_bytes`, then
+/// its header, as its decoder reads it, against `longest_side`, and only then the whole check of
+/// `checks`, whose work grows with what the header claims. Why it refuses the bytes, in the words
+/// of the limit or of the check that refuses them; none when they pass.
+Network::BodyCheck picture_check(std::size_t most_bytes, float longest_side, PictureChecks checks);
 
 /// Pictures from outside that are kept among the documents, none larger in pixels than their place
 /// can use. A file counts only once it has been seen whole and within that size, which is checked
@@ -31,8 +38,9 @@ class StoredPictures {
   StoredPictures(const StoredPictures&) = delete;
   StoredPictures& operator=(const StoredPictures&) = delete;
 
-  /// For the request of bytes that may be kept.
-  Network::BodyCheck check() const;
+  /// For the request of bytes that may be kept, of at most `most_bytes`: the transfer stops past
+  /// them, and `picture_check` judges what comes.
+  Network::BodyRules check(std::size_t most_bytes) const;
 
   /// Why the answer's body is not to be kept, or nothing when it may be. Whether it is whole is the
   /// verdict of `check`, made with the request, and its reason is given: without one, the body

@@ -5,10 +5,10 @@
 namespace nidrello {
 
 Ticket Http::get(const Owner& owner, const std::string& url, Listener listener,
-                 Network::BodyCheck check) {
+                 Network::BodyRules body) {
   engine_.dispatch(RequestStarted{url});
   auto request = std::make_shared<Request>(Request{{owner.life()}, std::move(listener)});
-  requests_[network_.get(url, std::move(check))] = request;
+  requests_[network_.get(url, std::move(body))] = request;
   return Ticket{request};
 }
 

@@ -20,9 +20,10 @@ class Http {
 
   Http(Engine& engine, Network& network) : engine_(engine), network_(network) {}
 
-  /// `check`, when given, judges the body of a complete answer before the listener hears of it.
+  /// The body's check, when given, judges the body of a complete answer before the listener hears
+  /// of it.
   Ticket get(const Owner& owner, const std::string& url, Listener listener = {},
-             Network::BodyCheck check = {});
+             Network::BodyRules body = {});
 
   /// Saves the body as the document `name`, but only from a complete answer with the status 200
   /// that `acceptable` agrees to. A failure to save counts as an error.

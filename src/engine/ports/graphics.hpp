@@ -78,6 +78,22 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
+/// A picture's size in pixels as the decoder of its format reads it from the header alone, or why
+/// there is none: the bytes begin no picture, or a header that the decoder refuses, in its words.
+struct PictureHeader {
+  std::optional<Vec2> size;
+  std::string fault;
+};
+
+/// What can be told of picture files from outside: functions of the bytes alone that any thread may
+/// call at any time.
+struct PictureChecks {
+  std::function<PictureHeader(std::string_view bytes)> header;
+  /// Why the bytes are refused by `Graphics::picture_fault` or else by their decoder, which decodes
+  /// them as at their draw but keeps no pixels; none when they pass.
+  std::function<std::optional<std::string>(std::string_view bytes)> whole;
+};
+
 struct TextureLimits {
   int largest_size = 0;  ///< In pixels.
   int units = 0;
@@ -97,16 +113,15 @@ class Graphics {
       const std::string& path, float blur,
       std::function<void(std::string_view why)> on_refused) = 0;
 
-  /// In pixels, from the header alone however large it says. None when the bytes begin no picture.
-  virtual std::optional<Vec2> picture_size(std::string_view bytes) = 0;
+  /// From the header alone however large it says, as the decoder of its format reads it.
+  virtual PictureHeader picture_header(std::string_view bytes) = 0;
 
   /// Why bytes from outside are not a whole picture file, every part of it there and undamaged and
   /// within what encoders write, as far as can be told without decoding it; none when they are. The
   /// reason names the rule, and its figure against its limit.
   virtual std::optional<std::string> picture_fault(std::string_view bytes) = 0;
-  /// The same check with a JPEG's decode too, as at its draw but keeping no pixels: a function of
-  /// the bytes alone that any thread may call at any time.
-  virtual std::function<std::optional<std::string>(std::string_view)> whole_picture_check() = 0;
+  /// The header and, after the same check, the decode, for any thread.
+  virtual PictureChecks picture_checks() = 0;
 
   /// The width and height of one line of UTF-8 text at size 1; an empty text has the height too.
   virtual Vec2 measure_text(const std::string& font_path, std::string_view line) = 0;

@@ -18,7 +18,7 @@ struct HttpResponse {
   std::string body;
   std::string error;  ///< What went wrong, in the transfer's own words, when `is_error`.
   /// The verdict of the request's check on the body, when it carried one and the answer is
-  /// complete.
+  /// complete; false also where the body was too large for its transfer, which then stopped.
   std::optional<bool> body_passed;
   std::string body_fault;  ///< Why the check refused the body, when it did.
 
@@ -42,6 +42,14 @@ class Network {
   /// holds.
   using BodyCheck = std::function<std::optional<std::string>(std::string_view body)>;
 
+  /// What a request asks of its answer's body.
+  struct BodyRules {
+    /// The transfer stops as soon as the body passes this many bytes, and the answer fails as too
+    /// large. None leaves the network's own limit.
+    std::optional<std::size_t> most_bytes;
+    BodyCheck check;
+  };
+
   struct Answer {
     RequestId id;
     HttpResponse response;
@@ -50,7 +58,7 @@ class Network {
   virtual ~Network() = default;
 
   /// Every request that is not cancelled gets one answer from a later `poll`, failures too.
-  virtual RequestId get(const std::string& url, BodyCheck check = {}) = 0;
+  virtual RequestId get(const std::string& url, BodyRules body = {}) = 0;
   virtual void cancel(RequestId id) = 0;
 
   /// Called once a frame. The answers come in the order of their requests.

@@ -151,7 +151,7 @@ void CreativeRequest::download_next() {
       *this, next.url,
       expecting("asset", next.url,
                 [this, next](const HttpResponse& response) { on_picture(next, response); }),
-      pictures_.check());
+      pictures_.check(room_for(next.filename)));
 }
 
 void CreativeRequest::on_picture(const Download& picture, const HttpResponse& response) {
@@ -206,6 +206,15 @@ void CreativeRequest::check_cached_pictures() {
       pictures_.held(file);
     }
   }
+}
+
+std::uintmax_t CreativeRequest::room_for(const std::string& replacing) const {
+  std::uintmax_t kept = 0;
+  for (const Folder::Entry& file : engine().documents().list(house_cache_folder)) {
+    const std::string name = house_cache_folder + file.name;
+    if (name != replacing && named_.contains(name)) kept += file.bytes;
+  }
+  return kept < cache_budget ? cache_budget - kept : 0;
 }
 
 bool CreativeRequest::make_room(std::uintmax_t bytes, const std::string& replacing) const {

@@ -46,6 +46,9 @@ class CreativeRequest : public Owner {
   bool fits_in_pixels();
   std::set<std::string> files_of_creative() const;
   void check_cached_pictures();
+  /// The most bytes that `make_room` can find for the file `replacing`: all that the cache may hold
+  /// but what the creative's other files take.
+  std::uintmax_t room_for(const std::string& replacing) const;
   /// Removes what the creative does not use until `bytes` fit, in place of the file `replacing`.
   bool make_room(std::uintmax_t bytes, const std::string& replacing) const;
 

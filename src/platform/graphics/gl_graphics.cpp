@@ -32,15 +32,15 @@ class GlGraphics final : public Graphics {
         std::move(on_refused));
   }
 
-  std::optional<Vec2> picture_size(std::string_view bytes) override {
-    return picture_file::header_size(bytes);
+  PictureHeader picture_header(std::string_view bytes) override {
+    return picture_file::header(bytes);
   }
 
   std::optional<std::string> picture_fault(std::string_view bytes) override {
     return picture_file::fault(bytes);
   }
-  std::function<std::optional<std::string>(std::string_view)> whole_picture_check() override {
-    return picture_file::decoded_fault;
+  PictureChecks picture_checks() override {
+    return {picture_file::header, picture_file::decoded_fault};
   }
 
   Vec2 measure_text(const std::string& font_path, std::string_view line) override {

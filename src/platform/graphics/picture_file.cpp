@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 namespace nidrello::picture_file {
@@ -23,6 +24,10 @@ constexpr int jpeg_quality = 90;
 // What a PNG may make its decoder inflate besides its pixels, in compressed texts and colour
 // profiles together: far above a usual profile and some metadata, far below a stall at its show.
 constexpr std::size_t most_inflated_besides_pixels = 256 << 10;
+
+constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
+/// The signature and the header chunk, which must come first.
+constexpr std::size_t png_header_bytes = 33;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -223,11 +228,10 @@ class PngData {
 };
 
 Fault png_fault(std::string_view bytes) {
-  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
   std::optional<PngData> data;
   bool in_data = false, past_data = false;
   std::size_t inflated = 0;
-  for (std::size_t at = signature.size(); bytes.size() - at >= 12;) {
+  for (std::size_t at = png_signature.size(); bytes.size() - at >= 12;) {
     const std::uint32_t length = big_endian_at(bytes, at);
     if (length > bytes.size() - at - 12) return "damaged: a chunk runs past the end of the file";
     const std::string_view type_and_data = bytes.substr(at + 4, 4 + std::size_t{length});
@@ -237,7 +241,7 @@ Fault png_fault(std::string_view bytes) {
         big_endian_at(bytes, at + 8 + length)) {
       return fmt::format("damaged: a chunk of type {} fails its checksum", type);
     }
-    if ((at == signature.size()) != (type == "IHDR")) return "damaged: its header is not first";
+    if ((at == png_signature.size()) != (type == "IHDR")) return "damaged: its header is not first";
     if (type == "IHDR") {
       std::optional<std::vector<PngPass>> passes = png_passes(type_and_data.substr(4));
       if (!passes) return "damaged: a header that the decoder refuses";
@@ -443,10 +447,20 @@ Fault jpeg_fault(std::string_view bytes) {
 
 enum class Format { png, jpeg };
 
+/// A picture's format and size from its header, or why there is none.
 struct Header {
-  Format format;
-  Vec2 size;
+  Format format = Format::png;
+  std::optional<Vec2> size;
+  std::string fault;
 };
+
+Header refused_header(Format format, std::string why) {
+  return {format, std::nullopt, std::move(why)};
+}
+
+std::string decoder_says(const char* message) {
+  return fmt::format("its decoder says: {}", message);
+}
 
 /// Where the JPEG decoder's errors jump back to, with their message.
 struct JpegErrors {
@@ -490,20 +504,19 @@ struct JpegReading {
   }
 };
 
-/// As the JPEG decoder reads it: the markers up to the first scan, with nothing decoded. None when
-/// the decoder refuses the header.
-std::optional<Vec2> jpeg_size(std::FILE* file, std::string_view bytes) {
+/// As the JPEG decoder reads it: the markers up to the first scan, with nothing decoded.
+Header jpeg_header(std::FILE* file, std::string_view bytes) {
   JpegReading reading{false};
   if (setjmp(reading.errors.back) != 0) {
     jpeg_destroy_decompress(&reading.reader);
-    return std::nullopt;
+    return refused_header(Format::jpeg, decoder_says(reading.errors.message.data()));
   }
   jpeg_create_decompress(&reading.reader);
   reading.read_from(file, bytes);
   jpeg_read_header(&reading.reader, TRUE);
   const Vec2 size{reading.reader.image_width, reading.reader.image_height};
   jpeg_destroy_decompress(&reading.reader);
-  return size;
+  return {Format::jpeg, size, ""};
 }
 
 /// The product of two bytes as fractions of 255, rounded.
@@ -530,7 +543,7 @@ Fault read_jpeg(JpegReading& reading, std::FILE* file, std::string_view bytes, B
   jpeg_decompress_struct& reader = reading.reader;
   if (setjmp(reading.errors.back) != 0) {
     jpeg_destroy_decompress(&reader);
-    return fmt::format("its decoder says: {}", reading.errors.message.data());
+    return decoder_says(reading.errors.message.data());
   }
   jpeg_create_decompress(&reader);
   reading.read_from(file, bytes);
@@ -558,21 +571,130 @@ Fault read_jpeg(JpegReading& reading, std::FILE* file, std::string_view bytes, B
   return std::nullopt;
 }
 
-/// The format by its signature alone, and so the only decoder that may read the file.
-std::optional<Header> read_header(std::string_view start, std::FILE* file) {
-  if (start.starts_with("\x89PNG\r\n\x1a\n")) {
-    constexpr std::uint32_t header_chunk = 0x49484452;
-    if (start.size() < 24 || big_endian_at(start, 12) != header_chunk) return std::nullopt;
-    const Vec2 size{big_endian_at(start, 16), big_endian_at(start, 20)};
-    if (size.x <= 0 || size.y <= 0) return std::nullopt;
-    return Header{Format::png, size};
+/// A PNG decoder's state, kept by the caller of the function that its errors jump back into. Its
+/// errors stop it, with their message; its warnings, common in good files, do not.
+struct PngReading {
+  PngReading()
+      : png{png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReading::error,
+                                   [](png_structp, png_const_charp) {})},
+        info{png != nullptr ? png_create_info_struct(png) : nullptr} {}
+  ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngReading(const PngReading&) = delete;
+  PngReading& operator=(const PngReading&) = delete;
+
+  bool started() const { return info != nullptr; }
+
+  /// From the file when there is one, else from the bytes.
+  void read_from(std::FILE* file, std::string_view from) {
+    if (file != nullptr) {
+      std::rewind(file);
+      png_init_io(png, file);
+    } else {
+      bytes = from;
+      png_set_read_fn(png, this, [](png_structp png, png_bytep data, std::size_t size) {
+        auto& self = *static_cast<PngReading*>(png_get_io_ptr(png));
+        // As the decoder says it of a file that ends too soon.
+        if (size > self.bytes.size()) png_error(png, "Read Error");
+        std::copy_n(self.bytes.data(), size, data);
+        self.bytes.remove_prefix(size);
+      });
+    }
   }
-  if (start.starts_with("\xff\xd8")) {
-    const std::optional<Vec2> size = jpeg_size(file, start);
-    if (!size) return std::nullopt;
-    return Header{Format::jpeg, *size};
+
+  static void error(png_structp png, png_const_charp message) {
+    auto& self = *static_cast<PngReading*>(png_get_error_ptr(png));
+    self.say(message);
+    png_longjmp(png, 1);
   }
+
+  /// Of a header, the warnings say what its error does not: which of its fields is wrong.
+  void tell_warnings() {
+    png_set_error_fn(png, this, &PngReading::error, [](png_structp png, png_const_charp message) {
+      static_cast<PngReading*>(png_get_error_ptr(png))->say(message);
+    });
+  }
+
+  /// Adds to what the decoder has said, as far as there is room.
+  void say(std::string_view words) {
+    const std::size_t used = std::string_view{message.data()}.size();
+    const std::size_t room = message.size() - 1 - used;
+    const auto end =
+        fmt::format_to_n(message.data() + used, room, "{}{}", used > 0 ? "; " : "", words);
+    *std::min(end.out, message.data() + message.size() - 1) = '\0';
+  }
+
+  png_structp png;
+  png_infop info;
+  std::array<char, 256> message{};
+  std::string_view bytes;
+  /// Where the rows go: into a bitmap's pixels, or, when they are not kept, all into one.
+  std::vector<png_bytep> rows;
+  std::vector<std::uint8_t> row;
+};
+
+/// As the PNG decoder reads it from the signature and the header chunk alone, with their checksum.
+Header png_header(std::string_view start) {
+  PngReading reading;
+  if (!reading.started()) return refused_header(Format::png, "its decoder cannot start");
+  reading.tell_warnings();
+  if (setjmp(png_jmpbuf(reading.png)) != 0) {
+    return refused_header(Format::png, decoder_says(reading.message.data()));
+  }
+  png_set_progressive_read_fn(reading.png, nullptr, nullptr, nullptr, nullptr);
+  const std::string_view header = start.substr(0, png_header_bytes);
+  png_process_data(reading.png, reading.info,
+                   reinterpret_cast<png_bytep>(const_cast<char*>(header.data())), header.size());
+  const Vec2 size{png_get_image_width(reading.png, reading.info),
+                  png_get_image_height(reading.png, reading.info)};
+  // The decoder takes no side of 0.
+  if (size.x == 0) return refused_header(Format::png, "damaged: it ends in its header");
+  return {Format::png, size, ""};
+}
+
+/// Decodes the PNG to 8 bits of red, green, blue and alpha, into `bitmap` when it is given, else a
+/// row at a time into one. Why the decoder refuses it, or none.
+Fault read_png(PngReading& reading, std::FILE* file, std::string_view bytes, Bitmap* bitmap) {
+  if (!reading.started()) return "its decoder cannot start";
+  png_structp png = reading.png;
+  png_infop info = reading.info;
+  if (setjmp(png_jmpbuf(png)) != 0) return decoder_says(reading.message.data());
+  reading.read_from(file, bytes);
+  png_read_info(png, info);
+  // 16 bits to their high byte, as the general loader reduced them; a palette to its colours; grey
+  // of fewer than 8 bits to 8; a transparent colour or grey to alpha; grey to red, green and blue;
+  // and opaque alpha to what has none.
+  png_set_strip_16(png);
+  png_set_expand(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const std::size_t row_bytes = std::size_t{4} * width;
+  if (png_get_rowbytes(png, info) != row_bytes) return "its decoder gives it in another form";
+  if (bitmap != nullptr) {
+    bitmap->width = static_cast<int>(width);
+    bitmap->height = static_cast<int>(height);
+    bitmap->pixels.resize(row_bytes * height);
+    reading.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) reading.rows[y] = &bitmap->pixels[row_bytes * y];
+    png_read_image(png, reading.rows.data());
+  } else {
+    reading.row.resize(row_bytes);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, reading.row.data(), nullptr);
+    }
+  }
+  // The chunks after the rows are the walk's to judge, as the general loader left them.
   return std::nullopt;
+}
+
+/// The format by its signature alone, and so the only decoder that may read the file.
+Header read_header(std::string_view start, std::FILE* file) {
+  if (start.starts_with(png_signature)) return png_header(start);
+  if (start.starts_with("\xff\xd8")) return jpeg_header(file, start);
+  return refused_header(Format::png, "damaged: neither PNG nor JPEG");
 }
 
 struct CloseFile {
@@ -580,8 +702,8 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-std::optional<Header> read_header(std::FILE* file) {
-  std::array<char, 24> start{};
+Header read_header(std::FILE* file) {
+  std::array<char, png_header_bytes> start{};
   return read_header({start.data(), std::fread(start.data(), 1, start.size(), file)}, file);
 }
 
@@ -590,29 +712,31 @@ std::optional<Header> read_header(std::FILE* file) {
 std::optional<Vec2> read_size(const std::string& path) {
   const File file{std::fopen(path.c_str(), "rb")};
   if (!file) return std::nullopt;
-  const std::optional<Header> header = read_header(file.get());
-  const bool sensible = header && header->size.x <= longest_side &&
-                        header->size.y <= longest_side &&
-                        header->size.x * header->size.y <= most_pixels;
-  return sensible ? std::optional{header->size} : std::nullopt;
+  const std::optional<Vec2> size = read_header(file.get()).size;
+  const bool sensible = size && size->x <= longest_side && size->y <= longest_side &&
+                        size->x * size->y <= most_pixels;
+  return sensible ? size : std::nullopt;
 }
 
-std::optional<Vec2> header_size(std::string_view bytes) {
-  const std::optional<Header> header = read_header(bytes, nullptr);
-  return header ? std::optional{header->size} : std::nullopt;
+PictureHeader header(std::string_view bytes) {
+  Header header = read_header(bytes, nullptr);
+  return {header.size, std::move(header.fault)};
 }
 
 Fault fault(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return png_fault(bytes);
+  if (bytes.starts_with(png_signature)) return png_fault(bytes);
   if (bytes.starts_with("\xff\xd8")) return jpeg_fault(bytes);
   return "damaged: neither PNG nor JPEG";
 }
 
 Fault decoded_fault(std::string_view bytes) {
   if (Fault found = fault(bytes)) return found;
-  if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
-  JpegReading reading{true};
-  return read_jpeg(reading, nullptr, bytes, nullptr);
+  if (bytes.starts_with("\xff\xd8")) {
+    JpegReading reading{true};
+    return read_jpeg(reading, nullptr, bytes, nullptr);
+  }
+  PngReading reading;
+  return read_png(reading, nullptr, bytes, nullptr);
 }
 
 Decoded decode(const std::string& path, Vec2 size) {
@@ -620,30 +744,19 @@ Decoded decode(const std::string& path, Vec2 size) {
   if (!file) return {};
   // A download may have replaced the file since its size was read. The header read here is of the
   // very file that is decoded, and a file that has changed is not this decoder's to judge.
-  const std::optional<Header> header = read_header(file.get());
-  if (!header || header->size != size) return {};
-  if (header->format == Format::jpeg) {
-    Decoded decoded;
+  const Header header = read_header(file.get());
+  if (header.size != size) return {};
+  Decoded decoded;
+  Fault refusal;
+  if (header.format == Format::jpeg) {
     JpegReading reading{true};
-    if (Fault refusal = read_jpeg(reading, file.get(), {}, &decoded.bitmap)) {
-      return {.refused = true, .why = *std::move(refusal)};
-    }
-    return decoded;
+    refusal = read_jpeg(reading, file.get(), {}, &decoded.bitmap);
+  } else {
+    PngReading reading;
+    refusal = read_png(reading, file.get(), {}, &decoded.bitmap);
   }
-  start_codecs();
-  std::rewind(file.get());
-  SDL_RWops* const stream = SDL_RWFromFP(file.get(), SDL_FALSE);
-  if (stream == nullptr) return {};
-  SDL_Surface* const surface = IMG_LoadPNG_RW(stream);
-  SDL_RWclose(stream);
-  if (surface == nullptr) {
-    return {.refused = true, .why = fmt::format("its decoder says: {}", SDL_GetError())};
-  }
-  if (surface->w != static_cast<int>(size.x) || surface->h != static_cast<int>(size.y)) {
-    SDL_FreeSurface(surface);
-    return {.refused = true, .why = "its decoder gives it at another size than its header"};
-  }
-  return {take_surface(surface)};
+  if (refusal) return {.refused = true, .why = *std::move(refusal)};
+  return decoded;
 }
 
 std::string encode_png(const Bitmap& bitmap) {

@@ -26,7 +26,7 @@ class HttpNetwork final : public Network {
     curl_multi_cleanup(multi_);
   }
 
-  RequestId get(const std::string& url, BodyCheck check) override {
+  RequestId get(const std::string& url, BodyRules body) override {
     const std::scoped_lock lock{mutex_};
     const RequestId id = ++last_id_;
     if (!Transfer::allows(url)) {
@@ -34,7 +34,7 @@ class HttpNetwork final : public Network {
     } else if (!start_worker()) {
       answered_[id] = HttpResponse::failure("no network");
     } else {
-      wanted_[id] = {url, std::move(check)};
+      wanted_[id] = {url, std::move(body)};
       curl_multi_wakeup(multi_);
     }
     return id;
@@ -85,8 +85,11 @@ class HttpNetwork final : public Network {
     const auto wanted = wanted_;
     lock.unlock();
     std::erase_if(transfers, [&](const auto& entry) { return !wanted.contains(entry.first); });
-    for (const auto& [id, request] : wanted)
-      transfers.try_emplace(id, multi_, request.url, options_);
+    for (const auto& [id, request] : wanted) {
+      const std::size_t most = std::min(options_.max_body_bytes,
+                                        request.body.most_bytes.value_or(options_.max_body_bytes));
+      transfers.try_emplace(id, multi_, request.url, options_.timeout, most);
+    }
   }
 
   void collect_finished(Transfers& transfers) {
@@ -110,8 +113,8 @@ class HttpNetwork final : public Network {
   void check(RequestId id, HttpResponse& response) {
     std::unique_lock lock{mutex_};
     const auto wanted = wanted_.find(id);
-    if (wanted == wanted_.end() || !wanted->second.check) return;
-    const BodyCheck check = wanted->second.check;
+    if (wanted == wanted_.end() || !wanted->second.body.check) return;
+    const BodyCheck check = wanted->second.body.check;
     lock.unlock();
     std::optional<std::string> fault = check(response.body);
     response.body_passed = !fault;
@@ -120,7 +123,7 @@ class HttpNetwork final : public Network {
 
   struct Wanted {
     std::string url;
-    BodyCheck check;
+    BodyRules body;
   };
 
   const HttpOptions options_;

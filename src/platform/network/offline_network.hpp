@@ -9,7 +9,7 @@ namespace nidrello {
 /// Every request fails at the next poll.
 class OfflineNetwork final : public Network {
  public:
-  RequestId get(const std::string&, BodyCheck) override {
+  RequestId get(const std::string&, BodyRules) override {
     failures_.push_back({++last_id_, HttpResponse::failure("offline")});
     return last_id_;
   }

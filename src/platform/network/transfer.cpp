@@ -1,6 +1,7 @@
 #include "platform/network/transfer.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/core.h>
 
@@ -14,8 +15,9 @@ bool Transfer::allows(const std::string& url) {
          std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
-Transfer::Transfer(CURLM* multi, const std::string& url, const HttpOptions& options)
-    : multi_{multi}, max_body_bytes_{options.max_body_bytes} {
+Transfer::Transfer(CURLM* multi, const std::string& url, std::chrono::milliseconds timeout,
+                   std::size_t max_body_bytes)
+    : multi_{multi}, max_body_bytes_{max_body_bytes} {
   curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle_, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -25,7 +27,9 @@ Transfer::Transfer(CURLM* multi, const std::string& url, const HttpOptions& opti
   curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle_, CURLOPT_PROXY, "");  // Also overrules the environment's.
-  curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+  curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  // An answer whose length says that it is too large ends before its body.
+  curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_body_bytes));
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // Ending never waits for a name lookup.
   curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -40,8 +44,11 @@ Transfer::~Transfer() {
 }
 
 HttpResponse Transfer::finish(CURLcode result) {
-  if (too_large_) {
-    return HttpResponse::failure(fmt::format("answer longer than {} bytes", max_body_bytes_));
+  if (std::optional<std::string> why = size_fault(result)) {
+    HttpResponse response = HttpResponse::failure(*why);
+    response.body_passed = false;
+    response.body_fault = *std::move(why);
+    return response;
   }
   if (result != CURLE_OK) {
     const std::string detail = error_.data();
@@ -55,6 +62,21 @@ HttpResponse Transfer::finish(CURLcode result) {
           .status = static_cast<int>(status),
           .content_type = content_type ? content_type : "",
           .body = std::move(body_)};
+}
+
+std::optional<std::string> Transfer::size_fault(CURLcode result) const {
+  if (!too_large_ && result != CURLE_FILESIZE_EXCEEDED) return std::nullopt;
+  // Refused on its length alone, the answer has said how long it is.
+  curl_header* header = nullptr;
+  std::uint64_t length = 0;
+  if (!too_large_ &&
+      curl_easy_header(handle_, "Content-Length", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
+    const std::string_view value = header->value;
+    if (std::from_chars(value.data(), value.data() + value.size(), length).ec == std::errc{}) {
+      return fmt::format("too large: {} bytes, at most {}", length, max_body_bytes_);
+    }
+  }
+  return fmt::format("too large: more than {0} bytes, at most {0}", max_body_bytes_);
 }
 
 std::size_t Transfer::receive(char* data, std::size_t, std::size_t count, void* self) {

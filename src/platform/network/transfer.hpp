@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -14,7 +16,9 @@ class Transfer {
   /// Whether the address is http or https, and cannot break the request line.
   static bool allows(const std::string& url);
 
-  Transfer(CURLM* multi, const std::string& url, const HttpOptions& options);
+  /// It stops as soon as the body passes `max_body_bytes`, or its length says that it will.
+  Transfer(CURLM* multi, const std::string& url, std::chrono::milliseconds timeout,
+           std::size_t max_body_bytes);
   ~Transfer();
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -23,6 +27,8 @@ class Transfer {
   HttpResponse finish(CURLcode result);
 
  private:
+  /// Why the body is refused as too large, when it is.
+  std::optional<std::string> size_fault(CURLcode result) const;
   static std::size_t receive(char* data, std::size_t, std::size_t count, void* self);
 
   CURLM* multi_;

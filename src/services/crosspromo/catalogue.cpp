@@ -208,6 +208,9 @@ void Catalogue::download_next_icon() {
   const std::string file = icon_file(*app);
   // A failure ends the chain until the next list or panel.
   const auto on_icon = [this, file](const HttpResponse& response) {
+    if (response.is_error && response.body_passed == false) {
+      return game_.log(tag, fmt::format("icon {} refused, {}", file, response.body_fault));
+    }
     if (response.is_error || response.status != 200) return;
     if (!is_picture(response))
       return game_.log(tag, fmt::format("icon {} refused, no picture", file));
@@ -222,7 +225,7 @@ void Catalogue::download_next_icon() {
       return game_.log(tag, "icon could not be saved: " + file);
     download_next_icon();
   };
-  icon_download_ = engine().http().get(*this, url, on_icon, icons_.check());
+  icon_download_ = engine().http().get(*this, url, on_icon, icons_.check(largest_icon));
 }
 
 }  // namespace nidrello::crosspromo
