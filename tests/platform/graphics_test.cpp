@@ -400,9 +400,23 @@ TEST(GlGraphics, DrawsAJpegOfFourInksInItsColoursAndOpaque) {
   }
 }
 
+/// Our decoder's decode of a file of those bytes, whose header was read as of that size.
+picture_file::Decoded decode_file(const std::string& bytes, Vec2 size) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/picture";
+  std::ofstream{path, std::ios::binary} << bytes;
+  return picture_file::decode(path, size);
+}
+
+/// The general loader's decode of the bytes, by its loader of one format.
+Bitmap generally_decoded(const std::string& bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Bitmap bitmap = picture_file::take_surface(load(stream));
+  SDL_RWclose(stream);
+  return bitmap;
+}
+
 TEST(GlGraphics, DecodesAJpegOfOneOrThreeComponentsToTheSamePixelsAsTheGeneralLoader) {
-  TemporaryFolder folder;
-  const std::string path = folder.path() + "/picture.jpg";
   // Smooth and sharp changes in every channel, at a size of no whole MCU.
   Bitmap bitmap{75, 43, {}};
   for (int y = 0; y < bitmap.height; ++y) {
@@ -430,16 +444,128 @@ TEST(GlGraphics, DecodesAJpegOfOneOrThreeComponentsToTheSamePixelsAsTheGeneralLo
   for (const auto& [what, encoding] : cases) {
     SCOPED_TRACE(what);
     const std::string bytes = libjpeg_encoded(bitmap, encoding);
-    std::ofstream{path, std::ios::binary | std::ios::trunc} << bytes;
-    const picture_file::Decoded decoded = picture_file::decode(path, {75, 43});
+    const picture_file::Decoded decoded = decode_file(bytes, {75, 43});
     ASSERT_FALSE(decoded.refused) << decoded.why;
-    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Bitmap general = picture_file::take_surface(IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
-    EXPECT_EQ(decoded.bitmap.width, general.width);
-    EXPECT_EQ(decoded.bitmap.height, general.height);
-    EXPECT_TRUE(decoded.bitmap.pixels == general.pixels);
+    EXPECT_TRUE(same_pixels(decoded.bitmap, generally_decoded(bytes, IMG_LoadJPG_RW)));
   }
+}
+
+using Colour = PngEncoding::Colour;
+
+TEST(GlGraphics, DecodesEveryPngThatTheGeneralLoaderDecodesRightToTheSamePixels) {
+  // Each kind at every depth that it may have, interlaced and not. Left out: a transparent grey,
+  // and a transparent colour of 16 bits, which the general loader decodes wrong.
+  const struct {
+    const char* what;
+    Colour colour;
+    std::vector<int> depths;
+    std::vector<std::uint16_t> palette_alphas = {};
+    bool first_colour_transparent = false;
+  } kinds[] = {
+      {"grey", Colour::grey, {1, 2, 4, 8, 16}},
+      {"grey and alpha", Colour::grey_alpha, {8, 16}},
+      {"colour", Colour::rgb, {8, 16}},
+      {"colour, its first pixel's colour transparent", Colour::rgb, {8}, {}, true},
+      {"colour and alpha", Colour::rgba, {8, 16}},
+      {"palette", Colour::palette, {1, 2, 4, 8}},
+      {"palette, its first entry transparent", Colour::palette, {1, 2, 4, 8}, {0}},
+      {"palette, its second entry transparent", Colour::palette, {1, 2, 4, 8}, {255, 0}},
+      {"palette, entries of several alphas", Colour::palette, {1, 2, 4, 8}, {0, 100}},
+  };
+  for (const auto& [what, colour, depths, palette_alphas, first_colour_transparent] : kinds) {
+    for (const int depth : depths) {
+      for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(fmt::format("{}, {} bits{}", what, depth, interlaced ? ", interlaced" : ""));
+        PngEncoding encoding = varied_png(colour, depth, 75, 43);
+        encoding.interlaced = interlaced;
+        encoding.transparent = palette_alphas;
+        if (first_colour_transparent) {
+          encoding.transparent.assign(encoding.samples.begin(), encoding.samples.begin() + 3);
+        }
+        const std::string bytes = libpng_encoded(encoding);
+        const picture_file::Decoded decoded = decode_file(bytes, {75, 43});
+        ASSERT_FALSE(decoded.refused) << decoded.why;
+        EXPECT_TRUE(same_pixels(decoded.bitmap, generally_decoded(bytes, IMG_LoadPNG_RW)));
+      }
+    }
+  }
+}
+
+TEST(GlGraphics, DecodesAPngsTransparentGreyOrSixteenBitColourToAlphaByEveryBitOfItsKey) {
+  const struct {
+    const char* what;
+    Colour colour;
+    int depth;
+    std::vector<std::uint16_t> key;
+  } cases[] = {
+      {"grey, 1 bit", Colour::grey, 1, {1}},
+      {"grey, 2 bits", Colour::grey, 2, {2}},
+      {"grey, 4 bits", Colour::grey, 4, {9}},
+      {"grey, 8 bits", Colour::grey, 8, {200}},
+      {"grey, 16 bits", Colour::grey, 16, {0xc8c8}},
+      // Its low bytes alone would name black.
+      {"colour, 16 bits", Colour::rgb, 16, {0x3c00, 0x3c00, 0x3c00}},
+  };
+  for (const auto& [what, colour, depth, key] : cases) {
+    SCOPED_TRACE(what);
+    const int top = (1 << depth) - 1;
+    const auto channels = static_cast<int>(key.size());
+    // A ramp through the depth's range, and at known pixels: the key in the corners, beside the
+    // first the key but for the lowest bit of its last sample, then black.
+    const auto sample = [&](int x, int y, int c) -> std::uint16_t {
+      if ((x == 0 || x == 7) && (y == 0 || y == 3)) return key[c];
+      if (x == 1 && y == 0) return c == channels - 1 ? key[c] ^ 1 : key[c];
+      if (x == 2 && y == 0) return 0;
+      return static_cast<std::uint16_t>(((x + 8 * y) * (top / 31 + 1) + c * top / 3) % (top + 1));
+    };
+    PngEncoding encoding{.colour = colour, .depth = depth, .transparent = key};
+    // To 8 bits as the general loader takes them: widened, or their high byte.
+    const auto eight_bits = [&](int value) {
+      return static_cast<std::uint8_t>(depth < 8 ? value * 255 / top : value >> (depth - 8));
+    };
+    Bitmap expected{encoding.width, encoding.height, {}};
+    for (int y = 0; y < encoding.height; ++y) {
+      for (int x = 0; x < encoding.width; ++x) {
+        bool keyed = true;
+        for (int c = 0; c < channels; ++c) {
+          encoding.samples.push_back(sample(x, y, c));
+          keyed = keyed && sample(x, y, c) == key[c];
+        }
+        for (int c = 0; c < 3; ++c) {
+          expected.pixels.push_back(eight_bits(sample(x, y, std::min(c, channels - 1))));
+        }
+        expected.pixels.push_back(keyed ? 0 : 255);
+      }
+    }
+    const picture_file::Decoded decoded =
+        decode_file(libpng_encoded(encoding), Vec2(encoding.width, encoding.height));
+    ASSERT_FALSE(decoded.refused) << decoded.why;
+    EXPECT_TRUE(same_pixels(decoded.bitmap, expected));
+  }
+}
+
+TEST(GlGraphics, RefusesOnArrivalAPngThatItsDecoderRefusesAfterItsWalkInTheDecodersWords) {
+  const std::string whole = libpng_encoded(varied_png(Colour::rgba, 8, 16, 16));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"a palette PNG without its palette", png_without_its_palette(16, 16),
+       "IDAT: Missing PLTE before IDAT"},
+      {"an unknown critical chunk before its image data", with_chunk(whole, "XTRA", "?"),
+       "XTRA: unhandled critical chunk"},
+  };
+  for (const auto& [what, bytes, says] : cases) {
+    SCOPED_TRACE(what);
+    const std::string refusal = fmt::format("its decoder says: {}", says);
+    EXPECT_EQ(picture_file::fault(bytes), std::nullopt);
+    EXPECT_EQ(picture_file::decoded_fault(bytes), refusal);
+    const picture_file::Decoded decoded = decode_file(bytes, {16, 16});
+    EXPECT_TRUE(decoded.refused);
+    EXPECT_EQ(decoded.why, refusal);
+  }
+  EXPECT_EQ(picture_file::decoded_fault(whole), std::nullopt);
 }
 
 TEST(GlGraphics, RefusesAPngWhoseDataIsNotJustItsRowsOrHasFarMoreBlocksThanEncodersWrite) {

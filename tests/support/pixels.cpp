@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 
 #include <fmt/core.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 namespace nidrello {
@@ -20,6 +22,27 @@ testing::AssertionResult looks_like(Color seen, unsigned rgb, int tolerance) {
                                   near(seen.b, wanted.b)}
          << fmt::format("saw {:02x}{:02x}{:02x}, compared with {:06x}", byte(seen.r), byte(seen.g),
                         byte(seen.b), rgb);
+}
+
+testing::AssertionResult same_pixels(const Bitmap& seen, const Bitmap& wanted) {
+  if (seen.width != wanted.width || seen.height != wanted.height) {
+    return testing::AssertionFailure() << fmt::format("{} x {}, compared with {} x {}", seen.width,
+                                                      seen.height, wanted.width, wanted.height);
+  }
+  const auto [first, second] = std::ranges::mismatch(seen.pixels, wanted.pixels);
+  if (first == seen.pixels.end() && second == wanted.pixels.end()) {
+    return testing::AssertionSuccess();
+  }
+  const std::size_t at = (first - seen.pixels.begin()) / 4 * 4;
+  const auto rgba = [at](const Bitmap& bitmap) {
+    if (at + 4 > bitmap.pixels.size()) return std::string{"none"};
+    const std::uint8_t* const pixel = &bitmap.pixels[at];
+    return fmt::format("{:02x}{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2], pixel[3]);
+  };
+  const auto pixel = static_cast<int>(at / 4);
+  return testing::AssertionFailure()
+         << fmt::format("at ({}, {}) saw {}, compared with {}", pixel % std::max(seen.width, 1),
+                        pixel / std::max(seen.width, 1), rgba(seen), rgba(wanted));
 }
 
 Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell) {
@@ -342,6 +365,112 @@ std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding) 
   std::string bytes(reinterpret_cast<const char*>(out), size);
   std::free(out);
   return bytes;
+}
+
+namespace {
+
+int png_channels(PngEncoding::Colour colour) {
+  using enum PngEncoding::Colour;
+  switch (colour) {
+    case grey:
+    case palette: return 1;
+    case grey_alpha: return 2;
+    case rgb: return 3;
+    case rgba: return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string libpng_encoded(const PngEncoding& encoding) {
+  // Samples of 16 bits as the file has them, high byte first; smaller ones a byte each, which
+  // libpng packs.
+  const bool wide = encoding.depth == 16;
+  const std::size_t row_bytes =
+      std::size_t{1} * encoding.width * png_channels(encoding.colour) * (wide ? 2 : 1);
+  std::vector<png_byte> bytes(row_bytes * encoding.height);
+  for (std::size_t i = 0; i < encoding.samples.size(); ++i) {
+    const std::uint16_t sample = encoding.samples[i];
+    if (wide) {
+      bytes[2 * i] = static_cast<png_byte>(sample >> 8);
+      bytes[2 * i + 1] = static_cast<png_byte>(sample);
+    } else {
+      bytes[i] = static_cast<png_byte>(sample);
+    }
+  }
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < encoding.height; ++y) rows.push_back(bytes.data() + row_bytes * y);
+  std::vector<png_color> palette;
+  for (const auto& [red, green, blue] : encoding.palette) palette.push_back({red, green, blue});
+  const std::vector<png_byte> alphas(encoding.transparent.begin(), encoding.transparent.end());
+  const std::vector<std::uint16_t>& key = encoding.transparent;
+  png_color_16 colour_key{};
+  if (encoding.colour == PngEncoding::Colour::grey && !key.empty()) colour_key.gray = key[0];
+  if (encoding.colour == PngEncoding::Colour::rgb && key.size() == 3) {
+    colour_key.red = key[0], colour_key.green = key[1], colour_key.blue = key[2];
+  }
+
+  std::string out;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(writer);
+  png_set_write_fn(
+      writer, &out,
+      [](png_structp self, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(self))
+            ->append(reinterpret_cast<const char*>(data), size);
+      },
+      [](png_structp) {});
+  // libpng's errors jump back here; nothing past this point has a destructor to skip.
+  if (setjmp(png_jmpbuf(writer)) == 0) {
+    png_set_IHDR(writer, info, encoding.width, encoding.height, encoding.depth,
+                 static_cast<int>(encoding.colour),
+                 encoding.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) {
+      png_set_PLTE(writer, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    if (encoding.colour == PngEncoding::Colour::palette && !alphas.empty()) {
+      png_set_tRNS(writer, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    } else if (!key.empty()) {
+      png_set_tRNS(writer, info, nullptr, 0, &colour_key);
+    }
+    png_write_info(writer, info);
+    if (encoding.depth < 8) png_set_packing(writer);
+    png_write_image(writer, rows.data());
+    png_write_end(writer, nullptr);
+  } else {
+    out.clear();
+  }
+  png_destroy_write_struct(&writer, &info);
+  return out;
+}
+
+PngEncoding varied_png(PngEncoding::Colour colour, int depth, int width, int height) {
+  PngEncoding encoding{.width = width, .height = height, .colour = colour, .depth = depth};
+  const long top = (1L << depth) - 1;
+  const int channels = png_channels(colour);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        // A ramp or a wave, each channel's own, and on it a checkerboard that adds half the range
+        // and wraps.
+        const long smooth = c % 2 == 0
+                                ? (x + 5L * c) % width * top / std::max(width - 1, 1)
+                                : std::lround(top * (0.5 + 0.5 * std::sin(x * 0.3 + y * 0.11 + c)));
+        const long sharp = (x / (3 + c) + y / 3) % 2 == 0 ? 0 : (top + 1) / 2;
+        encoding.samples.push_back(static_cast<std::uint16_t>((smooth + sharp) % (top + 1)));
+      }
+    }
+  }
+  if (colour == PngEncoding::Colour::palette) {
+    for (long i = 0; i <= top; ++i) {
+      encoding.palette.push_back({static_cast<std::uint8_t>(i * 255 / top),
+                                  static_cast<std::uint8_t>(127 + 120 * std::sin(i * 0.7)),
+                                  static_cast<std::uint8_t>(i % 3 * 127)});
+    }
+  }
+  return encoding;
 }
 
 }  // namespace nidrello

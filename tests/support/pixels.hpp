@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,9 @@ namespace nidrello {
 
 /// Whether a colour read from the screen is the one given as 0xRRGGBB, give or take some rounding.
 testing::AssertionResult looks_like(Color seen, unsigned rgb, int tolerance = 3);
+
+/// Whether the bitmaps have the same sides and bytes; where not, the first pixel that differs.
+testing::AssertionResult same_pixels(const Bitmap& seen, const Bitmap& wanted);
 
 /// A bitmap from rows of 0xRRGGBBAA, each value filling a square of `cell` pixels.
 Bitmap make_bitmap(const std::vector<std::vector<std::uint32_t>>& rows, int cell = 1);
@@ -83,6 +88,28 @@ struct JpegEncoding {
   bool adobe_marker = true;  ///< Of CMYK, which libjpeg marks so unless told otherwise.
 };
 std::string libjpeg_encoded(const Bitmap& bitmap, const JpegEncoding& encoding);
+
+/// A picture as libpng writes it, filtered and compressed as it chooses.
+struct PngEncoding {
+  enum class Colour { grey = 0, rgb = 2, palette = 3, grey_alpha = 4, rgba = 6 };
+  int width = 8, height = 4;
+  Colour colour = Colour::rgba;
+  int depth = 8;            ///< Bits a sample.
+  bool interlaced = false;  ///< By Adam7.
+  /// Row by row from the top, each pixel's samples in the colour type's order: grey, grey and
+  /// alpha, red, green and blue, the same and alpha, or an index into the palette.
+  std::vector<std::uint16_t> samples;
+  std::vector<std::array<std::uint8_t, 3>> palette;
+  /// A tRNS chunk where not empty: the transparent grey, the transparent colour's red, green and
+  /// blue, or the alphas of the palette's first entries.
+  std::vector<std::uint16_t> transparent;
+};
+std::string libpng_encoded(const PngEncoding& encoding);
+
+/// A picture of that colour type and depth whose every channel changes smoothly and sharply,
+/// through the depth's whole range; a palette one has an entry for every index, all different.
+PngEncoding varied_png(PngEncoding::Colour colour, int depth, int width, int height);
+
 /// PNG files of our own making: a header of these fields, and a file of that header and image
 /// data, a zlib stream of its rows, each row beginning with its filter type.
 std::string png_header(int width, int height, int depth, int colour, bool interlaced = false);
