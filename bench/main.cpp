@@ -581,6 +581,75 @@ std::string arithmetic_jpeg_of_zeros(int side) {
   return jpeg_without_data(side, shape);
 }
 
+/// Grey JPEGs whose blocks are all one colour, each of the fewest bits that a Huffman code can give
+/// it: progressive with a single scan of the DC values, a bit a block, or baseline, two bits a
+/// block. Small for the pixels that their headers claim, they cost their decoders what a photo of
+/// that size would.
+std::string grey_jpeg_of_one_colour(int side, bool progressive) {
+  const auto segment = [](char marker, const std::string& data) {
+    const std::size_t size = data.size() + 2;
+    return std::string{'\xff', marker, static_cast<char>(size >> 8), static_cast<char>(size)} +
+           data;
+  };
+  const std::string two{static_cast<char>(side >> 8), static_cast<char>(side)};
+  // One code of one bit: a DC difference of 0 and, for a baseline scan, the end of a block.
+  const auto one_code = [&](char table) {
+    return segment('\xc4', table + ('\1' + std::string(15, '\0')) + '\0');
+  };
+  std::string jpeg = "\xff\xd8" + segment('\xdb', '\0' + std::string(64, '\1')) +
+                     segment(progressive ? '\xc2' : '\xc0',
+                             '\x08' + two + two + "\x01\x01\x11" + std::string(1, '\0')) +
+                     one_code('\0');
+  if (!progressive) jpeg += one_code('\x10');
+  jpeg +=
+      segment('\xda', std::string{"\x01\x01\x00\x00", 4} + (progressive ? '\0' : '\x3f') + '\0');
+  const std::uint64_t blocks = std::uint64_t((side + 7) / 8) * ((side + 7) / 8);
+  const std::uint64_t bits = blocks * (progressive ? 1 : 2);
+  std::string data((bits + 7) / 8, '\0');
+  // The last byte is padded with ones.
+  if (bits % 8 != 0) data.back() = static_cast<char>(0xff >> (bits % 8));
+  return jpeg + data + "\xff\xd9";
+}
+
+/// A grey PNG of 999,999 x 16,000 pixels, all black: 250 copies of one deflate run of 64 M zeros.
+std::string png_of_zero_rows() {
+  constexpr std::uint32_t width = 999'999, height = 16'000;
+  constexpr std::size_t run = 64'000'000, copies = 250;
+  static_assert(run * copies == std::size_t{height} * (1 + width));
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  const std::vector<Bytef> zeros(1 << 20, 0);
+  std::string once;
+  std::array<Bytef, 1 << 16> out;
+  for (std::size_t left = run; left > 0;) {
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(std::min(left, zeros.size()));
+    left -= stream.avail_in;
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = out.size();
+      // Each copy ends on a byte, its blocks not final, and none refers to what comes before it.
+      deflate(&stream, left == 0 ? Z_FULL_FLUSH : Z_NO_FLUSH);
+      once.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  // Of zeros alone, the checksum's first sum stays 1 and its second counts them.
+  const std::uint32_t adler = static_cast<std::uint32_t>(run * copies % 65521) << 16 | 1;
+  std::string data = "\x78\xda";
+  for (std::size_t i = 0; i < copies; ++i) data += once;
+  data += std::string{"\x03\x00", 2};  // A last block, empty.
+  for (int shift = 24; shift >= 0; shift -= 8) data += static_cast<char>(adler >> shift);
+  const auto four = [](std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+    return bytes;
+  };
+  return "\x89PNG\r\n\x1a\n" +
+         png_chunk("IHDR", four(width) + four(height) + std::string{"\x08\0\0\0\0", 5}) +
+         png_chunk("IDAT", data) + png_chunk("IEND", "");
+}
+
 /// The checks that a picture has at its arrival on the game's thread: its size from its header.
 double check_ms(const std::string& bytes) {
   double best = 1e9;
@@ -874,6 +943,61 @@ std::vector<std::string> picture_rows(Graphics& graphics, double one) {
   return arrivals;
 }
 
+/// What the check that the network's thread makes before an answer comes costs a picture whose
+/// header claims more than its place can use, as an icon and as a house ad's picture, each with
+/// its limits: beside it, where it can be run in a second or two, what the whole check alone costs,
+/// as it did before the limits came first.
+void huge_header_rows(Graphics& graphics, double one) {
+  struct Place {
+    std::size_t bytes;
+    float side;
+  };
+  // An icon's limits, and a house ad picture's in a cache with nothing else in it.
+  constexpr Place icon{192 << 10, 1024}, house{8 << 20, 2048};
+  fmt::print("\n{:<56} {:>10} {:>10} {:>10} {:>12}\n", "the arrival check of a huge header",
+             "bytes", "as icon", "as ad", "whole check");
+  const struct {
+    std::string name;
+    std::string bytes;
+    bool whole_runs;
+  } shapes[] = {
+      {"grey progressive JPEG 16384x16384, DC only, a bit a block",
+       grey_jpeg_of_one_colour(16'384, true), true},
+      {"grey progressive JPEG 23168x23168, DC only, a bit a block",
+       grey_jpeg_of_one_colour(23'168, true), true},
+      {"grey progressive JPEG 65500x65500, DC only, a bit a block",
+       grey_jpeg_of_one_colour(65'500, true), false},
+      {"grey baseline JPEG 65500x65500, two bits a block", grey_jpeg_of_one_colour(65'500, false),
+       false},
+      {"grey PNG 999999x16000 of zeros", png_of_zero_rows(), false},
+  };
+  std::vector<std::string> refusals;
+  for (const auto& [name, bytes, whole_runs] : shapes) {
+    std::string said;
+    const auto checked = [&](Place place) {
+      const Network::BodyCheck check =
+          picture_check(place.bytes, place.side, graphics.picture_checks());
+      double best = 1e9;
+      for (int i = 0; i < 3; ++i) {
+        best = std::min(
+            best, time_of([&] { said = check(bytes).value_or("passed: the bench is wrong"); }));
+      }
+      return best / one;
+    };
+    const double as_icon = checked(icon);
+    refusals.push_back(fmt::format("{}: as an icon, {}", name, said));
+    const double as_ad = checked(house);
+    refusals.back() += fmt::format("; as an ad's picture, {}", said);
+    const std::string whole =
+        whole_runs
+            ? fmt::format("{:.2f}", time_of([&] { picture_file::decoded_fault(bytes); }) / one)
+            : "not run";
+    fmt::print("{:<56} {:>10} {:>10.3f} {:>10.3f} {:>12}\n", name, bytes.size(), as_icon, as_ad,
+               whole);
+  }
+  for (const std::string& refusal : refusals) fmt::print("  {}\n", refusal);
+}
+
 struct Worst {
   double ratio = 0;
   std::string where;
@@ -969,6 +1093,7 @@ int bench() {
   }
 
   const std::vector<std::string> arrivals = picture_rows(game.engine().graphics(), one);
+  huge_header_rows(game.engine().graphics(), one);
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();

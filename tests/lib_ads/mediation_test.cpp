@@ -232,7 +232,10 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   server.answer("/p/huge-hd.png", {plain_png(4096, 4096), 200, "image/png"});
   server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/jpeg"});
   server.answer("/p/texts-hd.png", {texts_of_megabytes(), 200, "image/png"});
-  const std::pair<Json, std::string> cases[] = {
+  // More than all the room that the cache has beside the creative's template.
+  const std::string heavy = a_picture() + std::string(9 << 20, '\0');
+  server.answer("/p/heavy-hd.png", {heavy, 200, "image/png"});
+  const std::pair<Json, testing::Matcher<std::string>> cases[] = {
       {Json(), "Creative request failed"},
       {Json(7), "Error: template failed"},
       {changed("/template", "../session.dat"), "Error: template failed"},
@@ -251,6 +254,9 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
        "asset content_type error: image/jpeg"},
       {changed("/assets/art", server.host() + "/p/texts.png"),
        "asset texts and profiles: more than 262144 bytes inflated, at most 262144"},
+      {changed("/assets/art", server.host() + "/p/heavy.png"),
+       testing::MatchesRegex(
+           fmt::format("too large: {} bytes, at most 83[0-9]{{5}}", heavy.size()))},
   };
   for (const auto& [bad, info] : cases) {
     SCOPED_TRACE(encode_json(bad));
@@ -259,7 +265,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
-    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide", "texts"})
+    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide", "texts", "heavy"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
     EXPECT_THAT(house_failures, ElementsAre(info));
