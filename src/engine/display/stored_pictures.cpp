@@ -51,18 +51,14 @@ Network::BodyRules StoredPictures::check(std::size_t most_bytes) const {
 }
 
 std::optional<std::string> StoredPictures::refusal(const HttpResponse& answer) const {
-  Verdict verdict = "not checked";
-  if (answer.body_passed) verdict = *answer.body_passed ? Verdict{} : answer.body_fault;
-  return refusal(answer.body, verdict);
+  if (auto fault = header_refusal(answer.body)) return fault;
+  if (!answer.body_passed) return "not checked";
+  return *answer.body_passed ? std::nullopt : std::optional{answer.body_fault};
 }
 
-std::optional<std::string> StoredPictures::refusal(std::string_view bytes,
-                                                   std::optional<Verdict> whole) const {
-  // The header first: a few kilobytes can say that they hold gigabytes of pixels.
-  if (auto fault = header_fault(engine_.graphics().picture_header(bytes), longest_side_)) {
-    return fault;
-  }
-  return whole ? *whole : engine_.graphics().picture_fault(bytes);
+// The header first: a few kilobytes can say that they hold gigabytes of pixels.
+std::optional<std::string> StoredPictures::header_refusal(std::string_view bytes) const {
+  return header_fault(engine_.graphics().picture_header(bytes), longest_side_);
 }
 
 std::optional<Vec2> StoredPictures::size(std::string_view bytes) const {
@@ -79,7 +75,7 @@ std::optional<Vec2> StoredPictures::held(const std::string& name) {
   const auto bytes = documents.read(name);
   if (bytes) {
     const bool known = checked_before(name, *bytes);
-    if (!refusal(*bytes, known ? std::optional<Verdict>{Verdict{}} : std::nullopt)) {
+    if (!header_refusal(*bytes) && (known || !engine_.graphics().picture_fault(*bytes))) {
       if (!known) record(name, *bytes);
       return checked_[name] = size(*bytes).value();
     }

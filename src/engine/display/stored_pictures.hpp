@@ -60,10 +60,8 @@ class StoredPictures {
   void remove(const std::string& name);
 
  private:
-  /// Why the whole check refuses a picture, or none when it passes.
-  using Verdict = std::optional<std::string>;
-  /// `whole` is the whole check's verdict, when it is known already.
-  std::optional<std::string> refusal(std::string_view bytes, std::optional<Verdict> whole) const;
+  /// Why the header keeps the picture out, or none.
+  std::optional<std::string> header_refusal(std::string_view bytes) const;
 
   struct Checked {
     std::uintmax_t bytes = 0;
