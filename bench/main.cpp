@@ -992,7 +992,7 @@ void huge_header_rows(Graphics& graphics, double one) {
         whole_runs
             ? fmt::format("{:.2f}", time_of([&] { picture_file::decoded_fault(bytes); }) / one)
             : "not run";
-    fmt::print("{:<56} {:>10} {:>10.3f} {:>10.3f} {:>12}\n", name, bytes.size(), as_icon, as_ad,
+    fmt::print("{:<56} {:>10} {:>10.5f} {:>10.5f} {:>12}\n", name, bytes.size(), as_icon, as_ad,
                whole);
   }
   for (const std::string& refusal : refusals) fmt::print("  {}\n", refusal);
