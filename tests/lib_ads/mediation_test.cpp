@@ -231,6 +231,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   server.answer("/p/broken-hd.png", {damaged_png(a_picture()), 200, "image/png"});
   server.answer("/p/huge-hd.png", {plain_png(4096, 4096), 200, "image/png"});
   server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/jpeg"});
+  server.answer("/p/jpeg-hd.png", {plain_jpeg(64, 64), 200, "image/jpeg"});
   server.answer("/p/texts-hd.png", {texts_of_megabytes(), 200, "image/png"});
   // More than all the room that the cache has beside the creative's template.
   const std::string heavy = a_picture() + std::string(9 << 20, '\0');
@@ -245,12 +246,14 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
       {changed("/assets/art", server.host() + "/p/cut.png"),
        "transfer closed with 1 bytes remaining to read"},
       {changed("/assets/art", server.host() + "/p/text.png"),
-       "asset content_type error: image/png"},
+       "asset damaged: neither PNG nor JPEG"},
       {changed("/assets/art", server.host() + "/p/broken.png"),
        "asset damaged: a chunk runs past the end of the file"},
       {changed("/assets/art", server.host() + "/p/huge.png"),
        "asset too large in pixels: 4096x4096, at most 2048 a side"},
       {changed("/assets/art", server.host() + "/p/wide.png"),
+       "asset too large in pixels: 8192x2048, at most 2048 a side"},
+      {changed("/assets/art", server.host() + "/p/jpeg.png"),
        "asset content_type error: image/jpeg"},
       {changed("/assets/art", server.host() + "/p/texts.png"),
        "asset texts and profiles: more than 262144 bytes inflated, at most 262144"},
@@ -265,7 +268,8 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     ASSERT_TRUE(ads().show_interstitial("change_scene"));
     game->wait(100ms);
     EXPECT_THAT(calls("admob"), Contains("show_interstitial"));
-    for (const char* name : {"gone", "cut", "text", "broken", "huge", "wide", "texts", "heavy"})
+    for (const char* name :
+         {"gone", "cut", "text", "broken", "huge", "wide", "jpeg", "texts", "heavy"})
       EXPECT_FALSE(game->engine().documents().exists(std::string{"xpcache/"} + name + "-hd.png"));
     EXPECT_THAT(game->engine().documents().read("session.dat").value(), HasSubstr("first_run"));
     EXPECT_THAT(house_failures, ElementsAre(info));

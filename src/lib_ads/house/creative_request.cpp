@@ -155,11 +155,14 @@ void CreativeRequest::download_next() {
 }
 
 void CreativeRequest::on_picture(const Download& picture, const HttpResponse& response) {
+  // The checks that the bytes have had, the cheapest first, name the rule that refuses them.
+  if (response.status == 200) {
+    if (const auto refused = pictures_.refusal(response)) {
+      return fail("asset " + *refused, picture.url);
+    }
+  }
   if (response.status != 200 || !is_png(response)) {
     return fail("asset content_type error: " + response.content_type, picture.url);
-  }
-  if (const auto refused = pictures_.refusal(response)) {
-    return fail("asset " + *refused, picture.url);
   }
   const Vec2 size = pictures_.size(response.body).value();
   pixels_[picture.filename] = double{size.x} * size.y;
