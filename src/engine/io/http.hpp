@@ -20,8 +20,8 @@ class Http {
 
   Http(Engine& engine, Network& network) : engine_(engine), network_(network) {}
 
-  /// The body's check, when given, judges the body of a complete answer before the listener hears
-  /// of it.
+  /// `body` may limit the answer's bytes, and its check, when given, judges the body of a complete
+  /// answer before the listener hears of it.
   Ticket get(const Owner& owner, const std::string& url, Listener listener = {},
              Network::BodyRules body = {});
 
