@@ -3,6 +3,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/network/http_network.hpp"
@@ -44,10 +45,81 @@ TEST_F(Http, SendsTheAddressAsItStandsAndIgnoresTheEnvironmentsProxy) {
 }
 
 TEST_F(Http, FollowsRedirectsAndReportsTheLastStatus) {
-  server.answer("/old", {.status = 302, .location = "/gone"});
-  const HttpResponse response = fetch(server.url("/old"));
+  server.answer("/old", {.status = 302, .location = "/older"});
+  server.answer("/older", {.status = 301, .location = server.url("/gone")});
+  const HttpResponse response = fetch(server.url("/old?a=1"));
   EXPECT_FALSE(response.is_error);
   EXPECT_EQ(response.status, 404);
+  EXPECT_THAT(server.targets(), ElementsAre("/old?a=1", "/older", "/gone"));
+}
+
+// A redirect's body is never read, so that one that never ends costs nothing: the request goes on
+// at once, and only what the sockets between the two could hold was ever written.
+TEST_F(Http, ReadsNoBodyOfARedirectAndKeepsToEightOfThem) {
+  network = make_http_network({.timeout = 10s, .patience = 60s});
+  constexpr std::size_t limit = 192 << 10;
+  // A connection that may be used again is one whose body a client would read to its end.
+  LoopbackServer server{{}, LoopbackServer::Connections::kept};
+  server.answer(
+      "/endless",
+      {.body = std::string(16 << 10, 'x'), .status = 302, .location = "/last", .endless = true});
+  server.answer("/last", {"here"});
+  network->get(server.url("/endless"), {.most_bytes = limit});
+  const HttpResponse response = network->poll().at(0).response;
+  EXPECT_EQ(response.body, "here");
+  EXPECT_LT(server.unsized_bytes_sent(), limit);
+
+  for (int i = 0; i < 9; ++i) {
+    server.answer(fmt::format("/hop{}", i),
+                  {.status = 307, .location = fmt::format("/hop{}", i + 1)});
+  }
+  server.answer("/hop9", {"too far"});
+  EXPECT_EQ(fetch(server.url("/hop1")).body, "too far");
+  EXPECT_EQ(fetch(server.url("/hop0")).error, "too many redirects: more than 8");
+  EXPECT_THAT(server.targets("/hop9"), testing::SizeIs(1));
+}
+
+TEST_F(Http, RefusesAnAnswerOnItsHeadersBeforeReadingItsBody) {
+  network = make_http_network({.patience = 60s});
+  const Network::HeaderCheck only_png = [](int status, std::string_view type) {
+    return status == 200 && type == "image/png"
+               ? std::nullopt
+               : std::optional{fmt::format("status {}, type {}", status, type)};
+  };
+  int checked = 0;
+  const Network::BodyRules rules{.check =
+                                     [&](std::string_view) {
+                                       ++checked;
+                                       return std::nullopt;
+                                     },
+                                 .headers = only_png};
+  const std::string body(16 << 10, 'x');
+  server.answer("/other",
+                {.body = body, .content_type = "application/octet-stream", .endless = true});
+  server.answer("/moved", {.status = 302, .location = "/png"});
+  server.answer("/png", {.body = body, .content_type = "image/png", .unsized = true});
+  server.answer("/missing",
+                {.body = body, .status = 404, .content_type = "image/png", .endless = true});
+
+  network->get(server.url("/other"), rules);
+  network->get(server.url("/missing"), rules);
+  network->get(server.url("/moved"), rules);
+  const std::vector<Network::Answer> answers = network->poll();
+  ASSERT_EQ(answers.size(), 3u);
+  const HttpResponse& other = answers[0].response;
+  EXPECT_TRUE(other.is_error);
+  EXPECT_EQ(other.body_passed, false);
+  EXPECT_EQ(other.body_fault, "status 200, type application/octet-stream");
+  EXPECT_EQ(other.error, other.body_fault);
+  EXPECT_EQ(other.status, 200);
+  EXPECT_EQ(other.content_type, "application/octet-stream");
+  EXPECT_EQ(other.body, "");
+  EXPECT_EQ(answers[1].response.body_fault, "status 404, type image/png");
+  // The redirect is not judged, the answer that it leads to is.
+  EXPECT_EQ(answers[2].response.body, body);
+  EXPECT_EQ(answers[2].response.body_passed, true);
+  EXPECT_EQ(checked, 1);
+  EXPECT_LT(server.unsized_bytes_sent(), body.size() + (1 << 20));
 }
 
 TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
@@ -61,8 +133,8 @@ TEST_F(Http, FailsWhatIsIncompleteTooLargeOrNotHttp) {
   const std::pair<std::string, std::string> cases[] = {
       {server.url("/cut"), "transfer closed with 1 bytes remaining"},
       {server.url("/large"), "too large: 1001 bytes, at most 1000"},
-      {server.url("/loop"), "redirects"},
-      {server.url("/file"), "\"file\" not supported"},
+      {server.url("/loop"), "too many redirects: more than 8"},
+      {server.url("/file"), "redirected to an address that is not plain http or https"},
       {server.url("/ok?a b"), not_plain},
       {server.url("/ok\r\nHost: x"), not_plain},
       {server.url("/ok") + '\0', not_plain},

@@ -33,13 +33,16 @@ struct LoopbackServer::State {
     }
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
-    if (reply.unsized) {
+    if (reply.unsized || reply.endless) {
       return response.set_chunked_content_provider(
-          reply.content_type, [this, body = reply.body](std::size_t at, httplib::DataSink& sink) {
+          reply.content_type, [this, body = reply.body, endless = reply.endless](
+                                  std::size_t at, httplib::DataSink& sink) {
+            if (endless) at %= body.size();
             if (at == body.size()) {
               sink.done();
               return true;
             }
+            if (endless && is_closing()) return false;
             const std::size_t piece = std::min<std::size_t>(body.size() - at, 16 << 10);
             if (!sink.write(body.data() + at, piece)) return false;
             sent += piece;
@@ -52,6 +55,11 @@ struct LoopbackServer::State {
                                     sink.write(body.data(), body.size());
                                     return false;
                                   });
+  }
+
+  bool is_closing() {
+    const std::scoped_lock lock{mutex};
+    return closing;
   }
 
   Handler handler;
@@ -70,10 +78,13 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer() : LoopbackServer{Handler{}} {}
 
-LoopbackServer::LoopbackServer(Handler handler) : state_{std::make_unique<State>()} {
+LoopbackServer::LoopbackServer(Handler handler, Connections connections)
+    : state_{std::make_unique<State>()} {
   State& state = *state_;
   state.handler = std::move(handler);
-  state.server.set_keep_alive_max_count(1);  // An idle connection would delay the server's end.
+  // An idle connection delays the server's end by as long as it is kept.
+  if (connections == Connections::closed) state.server.set_keep_alive_max_count(1);
+  state.server.set_keep_alive_timeout(1);
   state.server.set_tcp_nodelay(true);
   state.server.set_pre_routing_handler([&state](const auto& request, auto& response) {
     state.serve(request, response);

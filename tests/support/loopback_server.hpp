@@ -18,14 +18,18 @@ class LoopbackServer {
     std::string location;  ///< Where a redirect leads.
     bool cut_off = false;  ///< Promises more than the body, then hangs up.
     bool unsized = false;  ///< Sends the body in pieces, with no length ahead of them.
+    bool endless = false;  ///< As unsized, the body over and over until the connection goes.
     bool stall = false;    ///< Says nothing for as long as the server lives.
   };
 
   /// Gets the path and query as they were sent. It runs on one of the server's threads.
   using Handler = std::function<Reply(const std::string& target)>;
 
+  /// Whether a connection serves one request only, or is kept for more, as a real server's is.
+  enum class Connections { closed, kept };
+
   LoopbackServer();
-  explicit LoopbackServer(Handler handler);
+  explicit LoopbackServer(Handler handler, Connections connections = Connections::closed);
   ~LoopbackServer();
 
   /// Sets the answer for a path, whatever the query. It goes before the handler.

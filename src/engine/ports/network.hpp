@@ -18,7 +18,9 @@ struct HttpResponse {
   std::string body;
   std::string error;  ///< What went wrong, in the transfer's own words, when `is_error`.
   /// The verdict of the request's check on the body, when it carried one and the answer is
-  /// complete; false also where the body was too large for its transfer, which then stopped.
+  /// complete; false also where the body was too large for its transfer, or its headers were
+  /// refused, and the transfer then stopped. A refusal on the headers keeps the status and the
+  /// content type.
   std::optional<bool> body_passed;
   std::string body_fault;  ///< Why the check refused the body, when it did.
 
@@ -33,7 +35,8 @@ struct HttpResponse {
 };
 
 /// HTTP GET that never blocks. An address is sent as it stands, unescaped; one that is not http or
-/// https, or that would break the request line, fails.
+/// https, or that would break the request line, fails. Redirects are followed, 8 at most and only
+/// to such addresses, and their bodies are never read.
 class Network {
  public:
   using RequestId = std::uint64_t;
@@ -41,6 +44,10 @@ class Network {
   /// refused, or none. It may be run after its request was cancelled, so it must use only what it
   /// holds.
   using BodyCheck = std::function<std::optional<std::string>(std::string_view body)>;
+  /// Judges an answer by its status and content type alone, before any of its body is read: why it
+  /// is refused, or none. It runs on the network's thread, under the same terms as a `BodyCheck`.
+  using HeaderCheck =
+      std::function<std::optional<std::string>(int status, std::string_view content_type)>;
 
   /// What a request asks of its answer's body.
   struct BodyRules {
@@ -48,6 +55,8 @@ class Network {
     /// large. None leaves the network's own limit.
     std::optional<std::size_t> most_bytes;
     BodyCheck check;
+    /// Refuses the final answer, not a redirect, on its headers.
+    HeaderCheck headers;
   };
 
   struct Answer {

@@ -86,9 +86,13 @@ class HttpNetwork final : public Network {
     lock.unlock();
     std::erase_if(transfers, [&](const auto& entry) { return !wanted.contains(entry.first); });
     for (const auto& [id, request] : wanted) {
+      if (transfers.contains(id)) continue;
       const std::size_t most = std::min(options_.max_body_bytes,
                                         request.body.most_bytes.value_or(options_.max_body_bytes));
-      transfers.try_emplace(id, multi_, request.url, options_.timeout, most);
+      transfers.try_emplace(id, multi_, request.url,
+                            Transfer::Terms{.deadline = Transfer::Clock::now() + options_.timeout,
+                                            .max_body_bytes = most,
+                                            .headers = request.body.headers});
     }
   }
 
@@ -98,14 +102,37 @@ class HttpNetwork final : public Network {
       const auto done = std::ranges::find(transfers, message->easy_handle,
                                           [](const auto& entry) { return entry.second.handle(); });
       const RequestId id = done->first;
+      if (const std::optional<std::string> next = done->second.redirect()) {
+        const Transfer::Terms terms = done->second.next_terms();
+        transfers.erase(done);
+        if (std::optional<HttpResponse> refused = refused_hop(*next, terms)) {
+          answer(id, *std::move(refused));
+        } else {
+          transfers.try_emplace(id, multi_, *next, terms);
+        }
+        continue;
+      }
       HttpResponse response = done->second.finish(message->data.result);
       transfers.erase(done);
       if (!response.is_error) check(id, response);
-
-      const std::scoped_lock lock{mutex_};
-      if (wanted_.erase(id) > 0) answered_[id] = std::move(response);
-      progress_.notify_one();
+      answer(id, std::move(response));
     }
+  }
+
+  /// Why a redirect is not followed, when it is not.
+  static std::optional<HttpResponse> refused_hop(const std::string& url,
+                                                 const Transfer::Terms& terms) {
+    if (terms.redirects_left < 0) return HttpResponse::failure("too many redirects: more than 8");
+    if (!Transfer::allows(url)) {
+      return HttpResponse::failure("redirected to an address that is not plain http or https");
+    }
+    return std::nullopt;
+  }
+
+  void answer(RequestId id, HttpResponse response) {
+    const std::scoped_lock lock{mutex_};
+    if (wanted_.erase(id) > 0) answered_[id] = std::move(response);
+    progress_.notify_one();
   }
 
   // Outside the lock, which the game's thread takes every frame. Still wanted, the request counts
