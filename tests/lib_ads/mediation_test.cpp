@@ -230,7 +230,7 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
   server.answer("/p/text-hd.png", {"hello", 200, "image/png"});
   server.answer("/p/broken-hd.png", {damaged_png(a_picture()), 200, "image/png"});
   server.answer("/p/huge-hd.png", {plain_png(4096, 4096), 200, "image/png"});
-  server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/jpeg"});
+  server.answer("/p/wide-hd.png", {plain_jpeg(8192, 2048), 200, "image/png"});
   server.answer("/p/jpeg-hd.png", {plain_jpeg(64, 64), 200, "image/jpeg"});
   server.answer("/p/texts-hd.png", {texts_of_megabytes(), 200, "image/png"});
   // More than all the room that the cache has beside the creative's template.
@@ -275,6 +275,25 @@ TEST_F(Mediation, ABadCreativeFallsThroughToTheSecondNetworkAndLeavesNoFile) {
     EXPECT_THAT(house_failures, ElementsAre(info));
     expect_clean(*game);
   }
+}
+
+// Every picture of a creative is a PNG: what its headers say is another is refused before its body
+// is read, and the very same bytes as a PNG are kept.
+TEST_F(Mediation, AHousePictureOfAnotherTypeIsRefusedOnItsHeaders) {
+  serve_pictures();
+  const std::string bytes = a_picture() + std::string(4 << 20, '\0');
+  server.answer("/p/art-hd.png",
+                {.body = bytes, .content_type = "application/octet-stream", .unsized = true});
+  load_house_ad();
+  EXPECT_THAT(house_failures, ElementsAre("asset content_type error: application/octet-stream"));
+  EXPECT_LT(server.unsized_bytes_sent(), bytes.size() / 4);
+  EXPECT_FALSE(game->engine().documents().exists("xpcache/art-hd.png"));
+
+  server.answer("/p/art-hd.png", {.body = bytes, .content_type = "image/png", .unsized = true});
+  load_house_ad();
+  EXPECT_THAT(house_failures, IsEmpty());
+  EXPECT_EQ(game->engine().documents().read("xpcache/art-hd.png"), bytes);
+  expect_clean(*game);
 }
 
 TEST_F(Mediation, HousePicturesKeepToTheirShareOfTheDeviceAndTheEarliestGoFirst) {

@@ -29,6 +29,17 @@ bool is_png(const HttpResponse& response) {
   return response.content_type == "image/png" && response.body.starts_with("\x89PNG");
 }
 
+// Every picture of a creative is a PNG, so what its headers say of another is refused before its
+// body comes, in the words that its answer would have had.
+std::optional<std::string> picture_headers(int status, std::string_view content_type) {
+  if (status != 200 && status != 304) return fmt::format("asset status: {}", status);
+  // Only a 200 has a picture to keep.
+  if (status != 200 || content_type != "image/png") {
+    return fmt::format("asset content_type error: {}", content_type);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CreativeRequest::CreativeRequest(AdUtils& utils, const HouseEndpoint& endpoint, std::string app_id)
@@ -147,21 +158,24 @@ void CreativeRequest::download_next() {
   }
   const Download next = download_queue_.front();
   download_queue_.pop_front();
+  Network::BodyRules rules = pictures_.check(room_for(next.filename));
+  rules.headers = picture_headers;
   download_request_ = engine().http().get(
-      *this, next.url,
-      expecting("asset", next.url,
-                [this, next](const HttpResponse& response) { on_picture(next, response); }),
-      pictures_.check(room_for(next.filename)));
+      *this, next.url, [this, next](const HttpResponse& response) { on_picture(next, response); },
+      std::move(rules));
 }
 
 void CreativeRequest::on_picture(const Download& picture, const HttpResponse& response) {
-  // The checks that the bytes have had, the cheapest first, name the rule that refuses them.
-  if (response.status == 200) {
-    if (const auto refused = pictures_.refusal(response)) {
-      return fail("asset " + *refused, picture.url);
-    }
+  // The checks that the answer has had, the cheapest first, name the rule that refuses it: its
+  // headers', its length's, then its picture's.
+  if (response.is_error) {
+    // Refused on its headers, the answer has a status.
+    return fail(response.error, response.status ? std::optional{picture.url} : std::nullopt);
   }
-  if (response.status != 200 || !is_png(response)) {
+  if (const auto refused = pictures_.refusal(response)) {
+    return fail("asset " + *refused, picture.url);
+  }
+  if (!is_png(response)) {
     return fail("asset content_type error: " + response.content_type, picture.url);
   }
   const Vec2 size = pictures_.size(response.body).value();
