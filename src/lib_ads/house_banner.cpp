@@ -1,16 +1,42 @@
 #include "lib_ads/house_banner.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/game.hpp"
 #include "engine/io/json.hpp"
+#include "lib_ads/png_answer.hpp"
 
 namespace nidrello::ads {
 namespace {
 
 constexpr const char* record_file = "lib_ads_banner.json";
+/// Beside the pictures, what has been checked of them.
+constexpr const char* pictures_record = "lib_ads_banner_checked.json";
+
+// The largest banner, 1140 by 84 pixels at "-hd", is about 383,200 bytes as a PNG of 8-bit RGBA
+// stored without any compression; what is beyond leaves its other chunks room.
+constexpr std::size_t most_picture_bytes = 384 << 10;
+
+/// In content units.
+Vec2 banner_size(std::string_view orientation) {
+  return orientation == "landscape" ? Vec2{570, 42} : Vec2{360, 50};
+}
+
+/// More pixels than the banner's place has on this screen would never be seen.
+float longest_side(const AdUtils& utils) {
+  const Vec2 size = banner_size(utils.settings().orientation);
+  return std::max(size.x, size.y) * (utils.engine().screen().hd ? 2 : 1);
+}
 
 }  // namespace
+
+HouseBanner::HouseBanner(AdUtils& utils, AdData& data)
+    : Owner(utils.engine()),
+      utils_(utils),
+      data_(data),
+      pictures_(utils.engine(), longest_side(utils), pictures_record) {}
 
 std::optional<HouseBanner::Record> HouseBanner::Record::read(std::string_view text) {
   const Json json = parse_json(text).value_or(nullptr);
@@ -64,11 +90,16 @@ void HouseBanner::display(const Record& record, bool at_bottom) {
   const std::string file = stem + suffix() + ".png";
 
   const bool built_in = engine().resources().exists("lib_ads/" + file);
-  if (!built_in && !engine().documents().exists(file)) {
+  if (!built_in && !pictures_.holds(file)) {
     if (std::exchange(download_tried_, true)) return;
-    request_ = engine().http().download(
-        *this, endpoint("banners/" + file), file,
-        [this, record, at_bottom](const HttpResponse&) { display(record, at_bottom); });
+    Network::BodyRules rules = pictures_.check(most_picture_bytes);
+    rules.headers = png_headers("");
+    request_ = engine().http().get(
+        *this, endpoint("banners/" + file),
+        [this, record, at_bottom, file](const HttpResponse& response) {
+          on_picture(record, at_bottom, file, response);
+        },
+        std::move(rules));
     return;
   }
 
@@ -76,13 +107,32 @@ void HouseBanner::display(const Record& record, bool at_bottom) {
   picture_ = engine().stage().add_image(
       built_in ? PictureFile{"lib_ads/" + stem + ".png"}
                : PictureFile{stem + ".png", Directory::documents},
-      orientation == "landscape" ? Vec2{570, 42} : Vec2{360, 50},
+      banner_size(orientation),
       {engine().screen().content.centre().x, at_bottom ? screen.bottom : screen.top});
   picture_->anchor = at_bottom ? reference::bottom_centre : reference::top_centre;
   picture_->on_touch(*this, [this, url = record.url](const Touch& touch) {
     if (touch.began()) open(url);
     return true;
   });
+}
+
+void HouseBanner::on_picture(const Record& record, bool at_bottom, const std::string& file,
+                             const HttpResponse& response) {
+  // As for a house ad's picture, the rule that refuses it is named: its headers', its length's,
+  // then its picture's.
+  const std::optional<std::string> refused = [&]() -> std::optional<std::string> {
+    if (response.is_error) return response.error;
+    if (auto refusal = pictures_.refusal(response)) return refusal;
+    if (!is_png(response)) return "not a PNG";
+    return std::nullopt;
+  }();
+  if (refused) {
+    return utils_.note("LIB_ADS_V2", fmt::format("house banner {} not kept: {}", file, *refused));
+  }
+  if (!pictures_.save(file, response.body)) {
+    return utils_.note("LIB_ADS_V2", "house banner could not be saved: " + file);
+  }
+  display(record, at_bottom);
 }
 
 void HouseBanner::open(const std::string& url) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/node.hpp"
+#include "engine/display/stored_pictures.hpp"
 #include "lib_ads/ad_data.hpp"
 #include "lib_ads/ad_utils.hpp"
 
@@ -9,7 +10,7 @@ namespace nidrello::ads {
 /// A banner for the maker's other apps, shown until a network's banner takes its place.
 class HouseBanner : public Owner {
  public:
-  HouseBanner(AdUtils& utils, AdData& data) : Owner(utils.engine()), utils_(utils), data_(data) {}
+  HouseBanner(AdUtils& utils, AdData& data);
 
   /// At once, or when its record and picture have been fetched.
   void show(bool at_bottom);
@@ -26,10 +27,13 @@ class HouseBanner : public Owner {
   std::string endpoint(std::string_view path) const;
   std::string suffix() const;
   void display(const Record& record, bool at_bottom);
+  void on_picture(const Record& record, bool at_bottom, const std::string& file,
+                  const HttpResponse& response);
   void open(const std::string& url);
 
   AdUtils& utils_;
   AdData& data_;
+  StoredPictures pictures_;
   Handle<Node> picture_;
   Ticket request_;
   bool download_tried_ = false;

@@ -30,6 +30,7 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr const char* settings_path = "/ads/get_settings_v3.php";
+constexpr const char* house_banner_picture = "/cooking_games/banners/a_landscape-hd.png";
 
 Json hook(const char* network, const char* type, int priority, const Json& more = Json::object()) {
   Json record{
@@ -111,6 +112,18 @@ class Mediation : public testing::Test {
                   {settings_with({hook("chartboost", "interstitial", 1, {{"tid", "42"}, {"s", 1}}),
                                   hook("admob", "interstitial", 2, {{"s", 1}})})});
     launch(std::move(options)).wait(26s);
+  }
+
+  /// Launches, in a debug build with banners on, and asks for the house banner.
+  void show_house_banner() {
+    server.answer(settings_path, {settings_with({hook("inmobi", "banner", 1)})});
+    launch({.settings = [](Settings& settings) {
+      settings.banners_disabled = false;
+      settings.debug = true;
+    }}).wait(9s);
+    ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
+    ads().show_tovaki_banner(true);
+    game->wait(500ms);
   }
 
   LibAds& ads() { return game->app().lib_ads(); }
@@ -564,8 +577,9 @@ TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlai
   EXPECT_FALSE(game->find_picture("lib_ads_banner.png"));
   ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
 
-  server.answer("/cooking_games/banners/a_landscape-hd.png",
-                {game->engine().resources().read("lib_ads/lib_ads_banner-hd.png").value()});
+  server.answer(
+      house_banner_picture,
+      {game->engine().resources().read("lib_ads/lib_ads_banner-hd.png").value(), 200, "image/png"});
   for (const auto& [name, shown] : {std::pair{"../a", false}, {"a", true}}) {
     server.answer("/cooking_games/banners.php",
                   {encode_json({{"name", name}, {"url", "shop.example"}})});
@@ -576,6 +590,51 @@ TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlai
   game->tap({240, 310});
   EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
   EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
+  expect_clean(*game);
+}
+
+// What a house banner's picture may be is what its place can use, and the cheapest checks come
+// first: one of another type is refused on its headers, one past its bytes as soon as it passes
+// them, before the rest is read; and nothing refused is kept.
+TEST_F(Mediation, AHouseBannersPictureIsKeptOnlyWithinItsLimits) {
+  server.answer("/cooking_games/banners.php",
+                {encode_json({{"name", "a"}, {"url", "shop.example"}})});
+  const std::string banner = plain_png(1140, 84);  // The landscape banner's place at "-hd".
+  const std::string beyond(8 << 20, '\0');
+  // What an earlier version kept without a check is checked before it is drawn.
+  ASSERT_TRUE(documents.engine().documents().write("a_landscape-hd.png", plain_png(1141, 84)));
+  const struct {
+    LoopbackServer::Reply reply;
+    std::string refusal;
+  } refused[] = {
+      {{.body = banner + beyond, .content_type = "application/octet-stream", .unsized = true},
+       "content_type error: application/octet-stream"},
+      {{.body = banner + beyond, .content_type = "image/png", .unsized = true},
+       "too large: more than 393216 bytes, at most 393216"},
+      {{plain_png(1141, 84), 200, "image/png"},
+       "too large in pixels: 1141x84, at most 1140 a side"},
+  };
+  for (const auto& [reply, refusal] : refused) {
+    SCOPED_TRACE(refusal);
+    server.answer(house_banner_picture, reply);
+    const std::size_t sent = server.unsized_bytes_sent();
+    show_house_banner();
+    EXPECT_THAT(game->log(),
+                Contains(EndsWith("house banner a_landscape-hd.png not kept: " + refusal)));
+    EXPECT_LT(server.unsized_bytes_sent() - sent, beyond.size() / 4);
+    EXPECT_FALSE(game->find_picture("a_landscape.png"));
+    EXPECT_FALSE(game->engine().documents().exists("a_landscape-hd.png"));
+  }
+
+  server.answer(house_banner_picture, {banner, 200, "image/png"});
+  show_house_banner();
+  EXPECT_TRUE(game->find_picture("a_landscape.png"));
+  EXPECT_TRUE(game->engine().documents().read("a_landscape-hd.png") == banner);
+  // Kept, it serves the next run without a download.
+  const std::size_t fetched = server.targets(house_banner_picture).size();
+  show_house_banner();
+  EXPECT_TRUE(game->find_picture("a_landscape.png"));
+  EXPECT_EQ(server.targets(house_banner_picture).size(), fetched);
   expect_clean(*game);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/io/json.hpp"
 #include "lib_ads/house/creative_view.hpp"
 #include "lib_ads/loose_json.hpp"
+#include "lib_ads/png_answer.hpp"
 
 namespace nidrello::ads {
 namespace {
@@ -24,21 +25,6 @@ constexpr std::uintmax_t cache_budget = 8 << 20;
 // creative's pictures together take at most 64 MB.
 constexpr float largest_picture_side = 2048;
 constexpr double most_creative_pixels = 16 << 20;
-
-bool is_png(const HttpResponse& response) {
-  return response.content_type == "image/png" && response.body.starts_with("\x89PNG");
-}
-
-// Every picture of a creative is a PNG, so what its headers say of another is refused before its
-// body comes, in the words that its answer would have had.
-std::optional<std::string> picture_headers(int status, std::string_view content_type) {
-  if (status != 200 && status != 304) return fmt::format("asset status: {}", status);
-  // Only a 200 has a picture to keep.
-  if (status != 200 || content_type != "image/png") {
-    return fmt::format("asset content_type error: {}", content_type);
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -159,7 +145,9 @@ void CreativeRequest::download_next() {
   const Download next = download_queue_.front();
   download_queue_.pop_front();
   Network::BodyRules rules = pictures_.check(room_for(next.filename));
-  rules.headers = picture_headers;
+  // Every picture of a creative is a PNG, so what its headers say of another is refused before its
+  // body comes, in the words that its answer would have had.
+  rules.headers = png_headers("asset ");
   download_request_ = engine().http().get(
       *this, next.url, [this, next](const HttpResponse& response) { on_picture(next, response); },
       std::move(rules));
