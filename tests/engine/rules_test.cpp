@@ -11,6 +11,7 @@
 #include "engine/engine.hpp"
 #include "engine/io/json.hpp"
 #include "playtest/engine_harness.hpp"
+#include "support/allocations.hpp"
 
 namespace nidrello {
 namespace {
@@ -444,6 +445,67 @@ TEST(Json, MalformedOrAbsurdlyNestedGivesNothing) {
   EXPECT_FALSE(parse_json("{\"a\":"));
   EXPECT_FALSE(parse_json(std::string(100000, '[') + std::string(100000, ']')));
   EXPECT_TRUE(parse_json("[\"\\\"" + std::string(1000, '[') + "\"]"));
+}
+
+TEST(Json, LimitsRefuseTheFirstByteOrValueOverThemAndBuildNothingPastThem) {
+  // {"a":[1,"b",null]} is 6 values: the object, a key, the array and its three.
+  const std::string text = R"({"a":[1,"b",null]})";
+  struct Case {
+    JsonLimits limits;
+    std::optional<std::string> refusal;
+  };
+  const Case cases[] = {
+      {{text.size(), 6}, std::nullopt},
+      {{text.size() - 1, 6}, "too large: 18 bytes, at most 17"},
+      {{text.size(), 5}, "too many values: more than 5"},
+      {{text.size() - 1, 5}, "too large: 18 bytes, at most 17"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.refusal));
+    EXPECT_EQ(json_refusal(text, c.limits), c.refusal);
+    EXPECT_EQ(parse_json(text, c.limits).has_value(), !c.refusal);
+  }
+  // Malformed is for the reader to see; the limits have nothing against it.
+  EXPECT_EQ(json_refusal("{\"a\":", {100, 100}), std::nullopt);
+  EXPECT_FALSE(parse_json("{\"a\":", {100, 100}));
+
+  // The first container over the count ends the build: a megabyte of empty objects within its
+  // bytes, over its values, costs only its text.
+  std::string filler = "[{}";
+  while (filler.size() < (1 << 20)) filler += ",{}";
+  filler += "]";
+  std::optional<Json> parsed;
+  const auto peak = peak_allocation([&] { parsed = parse_json(filler, {filler.size(), 1000}); });
+  EXPECT_FALSE(parsed);
+  if (peak) {
+    EXPECT_LT(*peak, 100'000u);
+  }
+  const auto whole = peak_allocation([&] {
+    parsed = parse_json(filler, {filler.size(), 1 << 20});
+  });
+  ASSERT_TRUE(parsed);
+  if (whole) {
+    EXPECT_GT(*whole, 10'000'000u);
+  }
+}
+
+TEST(Http, ALongBodyIsLoggedCutWithItsLengthAndNoBrokenCharacter) {
+  EXPECT_EQ(body_for_log("{\"success\":1}"), "{\"success\":1}");
+  // "é" is two bytes, the second of them at the cut.
+  const std::string body = std::string(4095, 'a') + "\u00e9" + std::string(1 << 20, 'b');
+  EXPECT_EQ(body_for_log(body), std::string(4095, 'a') + "... (1052673 bytes in all)");
+}
+
+TEST_F(EngineRules, AStoredCopyLargerThanItsLimitIsNotRead) {
+  const Folder& documents = engine.documents();
+  ASSERT_TRUE(documents.write("copy.json", R"({"a":1})"));
+  // The object, its key and its value.
+  EXPECT_EQ(read_json(documents, "copy.json", {7, 3}), Json({{"a", 1}}));
+  EXPECT_FALSE(read_json(documents, "copy.json", {6, 3}));
+  EXPECT_FALSE(read_json(documents, "copy.json", {7, 2}));
+  EXPECT_FALSE(read_json(documents, "absent.json", {7, 3}));
+  EXPECT_EQ(documents.read("copy.json", 6), std::nullopt);
+  EXPECT_EQ(documents.read("copy.json", 7), R"({"a":1})");
 }
 
 }  // namespace

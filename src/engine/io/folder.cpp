@@ -84,13 +84,17 @@ bool Folder::exists(std::string_view name) const {
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
+  return read(name, largest_file);
+}
+
+std::optional<std::string> Folder::read(std::string_view name, std::uintmax_t most_bytes) const {
   const auto path = inside(name);
   const File file = open_regular(path);
   if (!file) return std::nullopt;
 
   std::error_code error;
   const std::uintmax_t size = fs::file_size(*path, error);
-  if (error || size > largest_file) return std::nullopt;
+  if (error || size > std::min(most_bytes, largest_file)) return std::nullopt;
   std::string bytes(size, '\0');
   if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
   return bytes;

@@ -25,6 +25,8 @@ class Folder {
 
   /// None also for a file too large to be one of ours.
   std::optional<std::string> read(std::string_view name) const;
+  /// None also for a file of more than `most_bytes`, which is then not read.
+  std::optional<std::string> read(std::string_view name, std::uintmax_t most_bytes) const;
 
   /// Whatever happens on the way, the file holds its old bytes or all of the new ones.
   bool write(std::string_view name, std::string_view bytes) const;

@@ -1,6 +1,9 @@
 #include "engine/io/http.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/engine.hpp"
+#include "engine/io/json.hpp"
 
 namespace nidrello {
 
@@ -43,6 +46,24 @@ void Http::deliver() {
       engine_.events().guarded("request's answer", [&] { request.listener(answer.response); });
     }
   }
+}
+
+Network::BodyRules json_rules(const JsonLimits& limits) {
+  return {.most_bytes = limits.most_bytes,
+          .check = [limits](std::string_view body) { return json_refusal(body, limits); }};
+}
+
+std::optional<std::string> refusal_of(const HttpResponse& answer) {
+  return answer.body_passed == false ? std::optional{answer.body_fault} : std::nullopt;
+}
+
+std::string body_for_log(std::string_view body) {
+  constexpr std::size_t shown = 4 << 10;
+  if (body.size() <= shown) return std::string{body};
+  // Not in the middle of a character, when the body is text.
+  std::size_t cut = shown;
+  while (cut > shown - 4 && (static_cast<unsigned char>(body[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes in all)", body.substr(0, cut), body.size());
 }
 
 bool is_web_address(std::string_view url) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/basics/owner.hpp"
+#include "engine/io/json_fwd.hpp"
 #include "engine/ports/network.hpp"
 
 namespace nidrello {
@@ -42,6 +43,18 @@ class Http {
   Network& network_;
   std::map<Network::RequestId, std::shared_ptr<Request>> requests_;
 };
+
+/// For a request of JSON: the transfer stops past its bytes, and its values are counted on the
+/// network's thread, without building anything, so that an answer over either limit is refused
+/// before it reaches the game.
+Network::BodyRules json_rules(const JsonLimits& limits);
+
+/// Why the request's rules refused the answer, on its headers, its length or its check, when they
+/// did: a refused answer that is not an error still holds the bytes that were checked.
+std::optional<std::string> refusal_of(const HttpResponse& answer);
+
+/// A body as a log may show it: whole when short, else its first few KiB and its full length.
+std::string body_for_log(std::string_view body);
 
 /// Whether the address begins with "http://" or "https://".
 bool is_web_address(std::string_view url);

@@ -1,5 +1,7 @@
 #include "engine/io/json.hpp"
 
+#include <fmt/core.h>
+
 namespace nidrello {
 namespace {
 
@@ -22,7 +24,107 @@ bool too_deep(std::string_view text) {
   return false;
 }
 
+// Hands each event of a parse to `Next`, and stops the parse at the value past `most`.
+template <typename Next>
+class Counted {
+ public:
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  Counted(Next& next, std::size_t most) : next_(next), most_(most) {}
+
+  bool over() const { return over_; }
+
+  bool null() { return counts() && next_.null(); }
+  bool boolean(bool value) { return counts() && next_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) {
+    return counts() && next_.number_integer(value);
+  }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return counts() && next_.number_unsigned(value);
+  }
+  bool number_float(Json::number_float_t value, const string_t& text) {
+    return counts() && next_.number_float(value, text);
+  }
+  bool string(string_t& value) { return counts() && next_.string(value); }
+  bool binary(binary_t& value) { return counts() && next_.binary(value); }
+  bool start_object(std::size_t size) { return counts() && next_.start_object(size); }
+  bool key(string_t& value) { return counts() && next_.key(value); }
+  bool end_object() { return next_.end_object(); }
+  bool start_array(std::size_t size) { return counts() && next_.start_array(size); }
+  bool end_array() { return next_.end_array(); }
+  template <typename Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    return next_.parse_error(position, token, error);
+  }
+
+ private:
+  bool counts() {
+    over_ = ++count_ > most_;
+    return !over_;
+  }
+
+  Next& next_;
+  std::size_t most_;
+  std::size_t count_ = 0;
+  bool over_ = false;
+};
+
+// Takes every event and builds nothing.
+struct Nothing {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(Json::number_integer_t) { return true; }
+  bool number_unsigned(Json::number_unsigned_t) { return true; }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+  bool string(Json::string_t&) { return true; }
+  bool binary(Json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return true; }
+  bool key(Json::string_t&) { return true; }
+  bool end_object() { return true; }
+  bool start_array(std::size_t) { return true; }
+  bool end_array() { return true; }
+  template <typename Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception&) {
+    return false;
+  }
+};
+
+std::string too_large(std::size_t bytes, std::size_t most) {
+  return fmt::format("too large: {} bytes, at most {}", bytes, most);
+}
+
+std::string too_many(std::size_t most) {
+  return fmt::format("too many values: more than {}", most);
+}
+
 }  // namespace
+
+std::optional<std::string> json_refusal(std::string_view text, const JsonLimits& limits) {
+  if (text.size() > limits.most_bytes) return too_large(text.size(), limits.most_bytes);
+  Nothing nothing;
+  Counted counted(nothing, limits.most_values);
+  Json::sax_parse(text, &counted);
+  if (counted.over()) return too_many(limits.most_values);
+  return std::nullopt;
+}
+
+std::optional<Json> parse_json(std::string_view text, const JsonLimits& limits) {
+  if (text.size() > limits.most_bytes || too_deep(text)) return std::nullopt;
+  Json value;
+  nlohmann::detail::json_sax_dom_parser<Json> builder(value, false);
+  Counted counted(builder, limits.most_values);
+  if (!Json::sax_parse(text, &counted) || value.is_discarded()) {
+    return std::nullopt;
+  }
+  return std::make_optional(std::move(value));
+}
+
+std::optional<Json> read_json(const Folder& folder, std::string_view name,
+                              const JsonLimits& limits) {
+  const auto text = folder.read(name, limits.most_bytes);
+  return text ? parse_json(*text, limits) : std::nullopt;
+}
 
 std::optional<Json> parse_json(std::string_view text) {
   if (too_deep(text)) return std::nullopt;

@@ -294,9 +294,10 @@ void CreativeRequest::notify_ad_server(const std::string& status) {
       fmt::format("{}&cn={}&rid={}", request_url_, status, request_id_.value_or("nil"));
   if (status == "clicked" && sku_) url += "&asku=" + endpoint_.identity(*sku_);
   engine().http().get(*this, url, [this](const HttpResponse& response) {
-    utils_.note("LIB_ADS_TOVAKI", response.is_error ? "on_stats_request error: " + response.error
-                                                    : fmt::format("on_stats_request result: {} {}",
-                                                                  response.body, response.status));
+    utils_.note("LIB_ADS_TOVAKI", response.is_error
+                                      ? "on_stats_request error: " + response.error
+                                      : fmt::format("on_stats_request result: {} {}",
+                                                    body_for_log(response.body), response.status));
   });
 }
 

@@ -47,7 +47,7 @@ void HouseAdapter::check_referrer() {
     } else if (!response.accepted()) {
       note(fmt::format("on_referrer_request status error: {}", response.status));
     } else if (!is_set(member(parse_json(response.body).value_or(nullptr), "success"))) {
-      note("on_referrer_request data error: " + response.body);
+      note("on_referrer_request data error: " + body_for_log(response.body));
     } else {
       engine().documents().write(referrer_file, encode_json({{"checked", true}}));
     }
