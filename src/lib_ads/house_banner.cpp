@@ -38,10 +38,10 @@ HouseBanner::HouseBanner(AdUtils& utils, AdData& data)
       data_(data),
       pictures_(utils.engine(), longest_side(utils), pictures_record) {}
 
-std::optional<HouseBanner::Record> HouseBanner::Record::read(std::string_view text) {
-  const Json json = parse_json(text).value_or(nullptr);
-  Record record{as_text(member(json, "name")).value_or(""),
-                as_text(member(json, "url")).value_or("")};
+std::optional<HouseBanner::Record> HouseBanner::Record::read(const std::optional<Json>& json) {
+  if (!json) return std::nullopt;
+  Record record{as_text(member(*json, "name")).value_or(""),
+                as_text(member(*json, "url")).value_or("")};
   // The name becomes a file's.
   if (!is_plain_file_name(record.name) || record.url.empty()) return std::nullopt;
   return record;
@@ -64,7 +64,8 @@ void HouseBanner::hide() {
 
 void HouseBanner::show(bool at_bottom) {
   const Settings& build = utils_.settings();
-  const auto stored = Record::read(engine().documents().read(record_file).value_or(""));
+  // A copy over the answer's limits is not read, and a new one is fetched.
+  const auto stored = Record::read(read_json(engine().documents(), record_file, record_limits));
   const bool fresh =
       data_.last_banner_update && engine().wall_time() - *data_.last_banner_update <= 24h;
   if (stored && fresh && !build.debug) return display(*stored, at_bottom);
@@ -72,16 +73,20 @@ void HouseBanner::show(bool at_bottom) {
   const std::string url = endpoint(
       fmt::format("banners.php?app={}&store={}&orientation={}&suffix={}", build.more_games_app_id,
                   target_name(build.target_platform), build.orientation, suffix()));
-  request_ =
-      engine().http().get(*this, url, [this, stored, at_bottom](const HttpResponse& response) {
-        const auto fetched = response.is_error ? std::nullopt : Record::read(response.body);
-        if (fetched) {
-          data_.last_banner_update = engine().wall_time();
-          data_.save(engine().documents());
-          engine().documents().write(record_file, response.body);
-        }
-        if (const auto& record = fetched ? fetched : stored) display(*record, at_bottom);
-      });
+  const auto on_record = [this, stored, at_bottom](const HttpResponse& response) {
+    const auto refused = refusal_of(response);
+    if (refused) utils_.note("LIB_ADS_V2", "house banner record refused: " + *refused);
+    const auto fetched = response.is_error || refused
+                             ? std::nullopt
+                             : Record::read(parse_json(response.body, record_limits));
+    if (fetched) {
+      data_.last_banner_update = engine().wall_time();
+      data_.save(engine().documents());
+      engine().documents().write(record_file, response.body);
+    }
+    if (const auto& record = fetched ? fetched : stored) display(*record, at_bottom);
+  };
+  request_ = engine().http().get(*this, url, on_record, json_rules(record_limits));
 }
 
 void HouseBanner::display(const Record& record, bool at_bottom) {

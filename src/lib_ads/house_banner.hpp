@@ -2,6 +2,7 @@
 
 #include "engine/display/node.hpp"
 #include "engine/display/stored_pictures.hpp"
+#include "engine/io/json_fwd.hpp"
 #include "lib_ads/ad_data.hpp"
 #include "lib_ads/ad_utils.hpp"
 
@@ -10,6 +11,11 @@ namespace nidrello::ads {
 /// A banner for the maker's other apps, shown until a network's banner takes its place.
 class HouseBanner : public Owner {
  public:
+  /// Of its record, as an answer and as the copy kept of it. A real one is a name and an address of
+  /// some dozens of characters each: this holds both at 2,000 characters, as long as addresses go
+  /// in practice, twice over, and its five values with room for what a server may add beside them.
+  static constexpr JsonLimits record_limits{.most_bytes = 8 << 10, .most_values = 64};
+
   HouseBanner(AdUtils& utils, AdData& data);
 
   /// At once, or when its record and picture have been fetched.
@@ -18,7 +24,7 @@ class HouseBanner : public Owner {
 
  private:
   struct Record {
-    static std::optional<Record> read(std::string_view text);
+    static std::optional<Record> read(const std::optional<Json>& json);
 
     std::string name;
     std::string url;

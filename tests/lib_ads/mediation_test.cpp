@@ -114,12 +114,12 @@ class Mediation : public testing::Test {
     launch(std::move(options)).wait(26s);
   }
 
-  /// Launches, in a debug build with banners on, and asks for the house banner.
-  void show_house_banner() {
+  /// Launches with banners on, by default in a debug build, and asks for the house banner.
+  void show_house_banner(bool debug = true) {
     server.answer(settings_path, {settings_with({hook("inmobi", "banner", 1)})});
-    launch({.settings = [](Settings& settings) {
+    launch({.settings = [debug](Settings& settings) {
       settings.banners_disabled = false;
-      settings.debug = true;
+      settings.debug = debug;
     }}).wait(9s);
     ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
     ads().show_tovaki_banner(true);
@@ -635,6 +635,48 @@ TEST_F(Mediation, AHouseBannersPictureIsKeptOnlyWithinItsLimits) {
   show_house_banner();
   EXPECT_TRUE(game->find_picture("a_landscape.png"));
   EXPECT_EQ(server.targets(house_banner_picture).size(), fetched);
+  expect_clean(*game);
+}
+
+// The banner's record is held to its limits as an answer and as the copy kept of it: an answer one
+// byte or one value over them is refused and not kept, and such a copy is not read but fetched
+// again, though it is less than a day old.
+TEST_F(Mediation, AHouseBannersRecordIsHeldToItsLimitsAsAnAnswerAndAsItsCopy) {
+  const JsonLimits& limits = HouseBanner::record_limits;
+  const Json record = {{"name", "a"}, {"url", "shop.example"}};  // Five values.
+  Json longer = record;
+  longer["url"] =
+      "shop.example/" + std::string(limits.most_bytes - encode_json(record).size(), 'x');
+  Json more = record;
+  more["more"] = Json(limits.most_values + 1 - 7, 0);  // Its key, the array and what is in it.
+  const std::pair<std::string, std::string> over[] = {
+      {encode_json(longer),
+       fmt::format("too large: {} bytes, at most {}", limits.most_bytes + 1, limits.most_bytes)},
+      {encode_json(more), fmt::format("too many values: more than {}", limits.most_values)},
+  };
+  server.answer(house_banner_picture, {plain_png(1140, 84), 200, "image/png"});
+  const Folder& files = documents.engine().documents();
+  for (const auto& [text, refusal] : over) {
+    SCOPED_TRACE(refusal);
+    server.answer("/cooking_games/banners.php", {text});
+    show_house_banner();
+    EXPECT_THAT(game->log(), Contains(EndsWith("house banner record refused: " + refusal)));
+    EXPECT_FALSE(game->find_picture("a_landscape.png"));
+    EXPECT_FALSE(files.exists("lib_ads_banner.json"));
+  }
+
+  server.answer("/cooking_games/banners.php", {encode_json(record)});
+  show_house_banner();
+  ASSERT_TRUE(game->find_picture("a_landscape.png"));
+  server.answer("/cooking_games/banners.php", {"", 404});
+  for (const auto& [text, refusal] : over) {
+    SCOPED_TRACE(refusal);
+    ASSERT_TRUE(files.write("lib_ads_banner.json", text));
+    const std::size_t asked = server.targets("/cooking_games/banners.php").size();
+    show_house_banner(false);
+    EXPECT_EQ(server.targets("/cooking_games/banners.php").size(), asked + 1);
+    EXPECT_FALSE(game->find_picture("a_landscape.png"));
+  }
   expect_clean(*game);
 }
 
