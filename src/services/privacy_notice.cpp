@@ -90,8 +90,8 @@ void PrivacyNotice::on_answer(const HttpResponse& response) {
 
 void PrivacyNotice::on_shown(bool notify) {
   if (!notify) return save_marker();
-  // A notice that the server has not heard of is shown again. An answer refused for its size was
-  // still an answer.
+  // A notice that the server has not heard of is shown again. An answer refused by its limits still
+  // says that it was heard.
   ping("open", [this](const HttpResponse& response) {
     if (!response.is_error || refusal_of(response)) save_marker();
   });

@@ -23,7 +23,7 @@ struct NewCrosspromoApps {
 class Catalogue : public Owner {
  public:
   /// For the list's answers and the copy kept of them. An entry of six long addresses and names is
-  /// well under a kilobyte and 13 values, so this holds 300 such apps several times over, where the
+  /// about a kilobyte and 13 values, so this holds 300 such apps several times over, where the
   /// list that ships with the game holds six in 2 KB.
   static constexpr JsonLimits list_limits{.most_bytes = 1 << 20, .most_values = 16384};
   /// For the kept record of the list's version and its time, two numbers.
