@@ -35,8 +35,9 @@ void PrivacyNotice::init() {
   if (std::exchange(started_, true)) return;
   if (app_id(game_.settings).empty()) note("ERROR: NO APP NAME");
   if (!engine().documents().exists(marker_file)) {
-    request_ = engine().http().get(*this, url(),
-                                   [this](const HttpResponse& response) { on_answer(response); });
+    request_ = engine().http().get(
+        *this, url(), [this](const HttpResponse& response) { on_answer(response); },
+        json_rules(answer_limits));
   }
 
   if (!engine().scenes().current()) return note("ERROR NO SCENE");
@@ -61,8 +62,9 @@ std::string PrivacyNotice::url(std::string_view action) const {
 }
 
 void PrivacyNotice::on_answer(const HttpResponse& response) {
+  if (const auto refused = refusal_of(response)) return note("data refused, " + *refused);
   if (response.is_error) return note("data download error!");
-  const Json answer = parse_json(response.body).value_or(Json());
+  const Json answer = parse_json(response.body, answer_limits).value_or(Json());
   const std::optional<std::string> text = as_text(member(answer, "t"));
   if (!text) return;
   if (text == "e") {
@@ -81,17 +83,28 @@ void PrivacyNotice::on_answer(const HttpResponse& response) {
                  .on_shown = guard([this, notify] { on_shown(notify); }),
                  .on_tap = guard([this, page] { offer_privacy_page(game_, *this, page); }),
                  .on_gone = guard([this, notify] {
-                   if (notify) engine().http().get(*this, url("close"));
+                   if (notify) ping("close", [](const HttpResponse&) {});
                  }),
              });
 }
 
 void PrivacyNotice::on_shown(bool notify) {
   if (!notify) return save_marker();
-  // A notice that the server has not heard of is shown again.
-  engine().http().get(*this, url("open"), [this](const HttpResponse& response) {
-    if (!response.is_error) save_marker();
+  // A notice that the server has not heard of is shown again. An answer refused by its limits still
+  // says that it was heard.
+  ping("open", [this](const HttpResponse& response) {
+    if (!response.is_error || refusal_of(response)) save_marker();
   });
+}
+
+void PrivacyNotice::ping(std::string_view action, Http::Listener then) {
+  engine().http().get(
+      *this, url(action),
+      [this, then = std::move(then)](const HttpResponse& response) {
+        if (const auto refused = refusal_of(response)) note("ping refused, " + *refused);
+        then(response);
+      },
+      json_rules(answer_limits));
 }
 
 void PrivacyNotice::save_marker() const {

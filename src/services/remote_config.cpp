@@ -4,6 +4,7 @@
 
 #include "core/game.hpp"
 #include "core/utilities/values.hpp"
+#include "engine/io/http.hpp"
 #include "engine/io/json.hpp"
 #include "engine/widgets/push_button.hpp"
 
@@ -16,6 +17,10 @@ constexpr std::string_view tag = "LIB_REMOTE_CONFIG";
 std::optional<bool> read_switch(const Json& data, std::string_view key) {
   const Json& value = member(data, key);
   return value.is_null() ? std::nullopt : std::optional{text_form(value) == "1"};
+}
+
+bool is_accepted(int status) {
+  return status == 200 || status == 304;
 }
 
 std::string mode_label(const RemoteConfig& client) {
@@ -44,16 +49,27 @@ std::string RemoteConfig::get_url() const {
 
 void RemoteConfig::get_config() {
   cancel_request();
+  Network::BodyRules rules = json_rules(answer_limits);
+  // The body of an answer that is not taken is not read.
+  rules.headers = [](int status, std::string_view) -> std::optional<std::string> {
+    if (is_accepted(status)) return std::nullopt;
+    return fmt::format("bad response code: {}", status);
+  };
   download_request_ = engine().http().get(
-      *this, get_url(), [this](const HttpResponse& response) { on_config_request(response); });
+      *this, get_url(), [this](const HttpResponse& response) { on_config_request(response); },
+      std::move(rules));
 }
 
 void RemoteConfig::on_config_request(const HttpResponse& response) {
-  if (response.is_error) return game_.log(tag, "on_config_request error: " + response.error);
-  if (!response.accepted()) {
+  // Refused on its headers, an answer still has its status.
+  if (response.status != 0 && !is_accepted(response.status)) {
     return game_.log(tag, fmt::format("on_config_request bad response code: {}", response.status));
   }
-  const Json data = parse_json(response.body).value_or(Json());
+  if (const auto refused = refusal_of(response)) {
+    return game_.log(tag, "on_config_request error: " + *refused);
+  }
+  if (response.is_error) return game_.log(tag, "on_config_request error: " + response.error);
+  const Json data = parse_json(response.body, answer_limits).value_or(Json());
   const Json& success = member(data, "success");
   if (success.is_null() || as_bool(success) == false) {
     return game_.log(tag, "on_config_request: unsuccessful config response");

@@ -20,6 +20,10 @@ class RemoteConfig : public Owner {
  public:
   enum class Mode { remote, local };
 
+  /// A real answer is three fields in a few dozen bytes: this leaves the server room for many more,
+  /// and the costliest answer within it is a parse of some kilobytes.
+  static constexpr JsonLimits answer_limits{.most_bytes = 4 << 10, .most_values = 128};
+
   explicit RemoteConfig(Game& game);
 
   Mode mode() const { return mode_; }

@@ -9,6 +9,8 @@
 #include "platform/headless/temporary_folder.hpp"
 #include "platform/process.hpp"
 #include "playtest/harness.hpp"
+#include "services/crosspromo/catalogue.hpp"
+#include "support/allocations.hpp"
 #include "support/expect_clean.hpp"
 #include "support/full_disk.hpp"
 #include "support/loopback_server.hpp"
@@ -296,6 +298,57 @@ TEST_F(CrosspromoTest, APanelGetsItsIconsAfterAFailedPrefetchAndOverADamagedCach
   serve({"one.png"});
   open_panel();
   EXPECT_EQ(count("one.png"), 1u);
+}
+
+TEST_F(CrosspromoTest, AKeptListOrStateOverItsLimitsIsNotReadAndCountsAsMissing) {
+  serve({"one.png"});
+  launch();
+  open_panel();
+  const std::string list = documents.read("crosspromo_v3.json").value();
+  const std::string state = documents.read(state_file).value();
+  const std::string icon = documents.read("one.png").value();
+  const auto spaced = [](std::string text, std::size_t bytes) {
+    return text.insert(1, bytes - text.size(), ' ');
+  };
+  std::string many = R"({"x":[)";
+  for (std::size_t i = 0; i < crosspromo::Catalogue::list_limits.most_values; ++i) many += "{},";
+  many += "{}]," + list.substr(1);
+  const struct {
+    std::string_view file;
+    std::string text;
+    bool unread;  // Larger than the bytes allowed, so that not even its text is read.
+  } cases[] = {
+      {"crosspromo_v3.json", spaced(list, crosspromo::Catalogue::list_limits.most_bytes + 1), true},
+      {"crosspromo_v3.json", many, false},
+      {state_file, spaced(state, crosspromo::Catalogue::state_limits.most_bytes + 1), false},
+  };
+  serve({"two.png"}, 2);
+  for (const auto& [file, text, unread] : cases) {
+    SCOPED_TRACE(file);
+    for (const auto& [name, bytes] :
+         {std::pair<std::string_view, std::string>{"crosspromo_v3.json", list},
+          {state_file, state},
+          {"one.png", icon}}) {
+      documents.write(name, name == file ? text : bytes);
+    }
+    // As an earlier version may have left it, it costs a start no more than a real one.
+    if (unread) {
+      const auto peak = peak_allocation([&] {
+        static_cast<void>(crosspromo::Catalogue{game->app().game()}.all_icons_downloaded());
+      });
+      if (peak) {
+        EXPECT_LT(*peak, text.size() / 2);
+      }
+    }
+
+    const std::size_t asked = server.targets(list_path).size();
+    launch(1h);
+    EXPECT_EQ(server.targets(list_path).size(), asked + 1);
+    EXPECT_EQ(server.targets(list_path).back(), list_request + "0");
+    open_panel();
+    EXPECT_EQ(count("two.png"), 1u);
+    EXPECT_EQ(count("one.png"), 0u);
+  }
 }
 
 TEST_F(CrosspromoTest, TheServerCannotNameThePlayersFiles) {

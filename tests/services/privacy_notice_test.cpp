@@ -40,6 +40,8 @@ TEST(PrivacyNotice, IsMarkedAsSeenOnlyWhenItWasShownOrIsNotNeeded) {
       {{R"({"t":"e"})"}, {}, false, true},
       {{R"({"t":"Hi","ttc":"x","y":[],"pp":5,"n":"1"})", 404}, {}, true, true},
       {{R"({"t":"Hi","n":1})"}, {.body = "x", .cut_off = true}, true, false},
+      // The server has heard the call, though its answer is too large to read.
+      {{R"({"t":"Hi","n":1})"}, {std::string(20000, ' ')}, true, true},
       {{R"({"t":"","y":1e300,"ttc":1e300})"}, {}, true, true},
       {{R"({"t":5})"}, {}, false, false},
       {{"<html>"}, {}, false, false},

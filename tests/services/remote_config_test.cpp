@@ -54,11 +54,22 @@ TEST(RemoteConfig, OnlyASuccessfulAnswerSetsTheSwitches) {
 }
 
 TEST(RemoteConfig, AFailedRequestIsLoggedWithWhatWentWrong) {
-  LoopbackServer server;
-  server.answer(path, {.body = R"({"success":1})", .cut_off = true});
-  Harness game{{.target = "amazon", .debug = true, .api = 19, .host = server.host()}};
-  game.wait(500ms);
-  EXPECT_THAT(game.log(), Contains(HasSubstr("on_config_request error: transfer closed with")));
+  const struct {
+    LoopbackServer::Reply reply;
+    std::string said;
+  } cases[] = {
+      {{.body = R"({"success":1})", .cut_off = true},
+       "on_config_request error: transfer closed with"},
+      // Refused on its headers, before its body.
+      {{R"({"success":1})", 500}, "on_config_request bad response code: 500"},
+  };
+  for (const auto& [reply, said] : cases) {
+    LoopbackServer server;
+    server.answer(path, reply);
+    Harness game{{.target = "amazon", .debug = true, .api = 19, .host = server.host()}};
+    game.wait(500ms);
+    EXPECT_THAT(game.log(), Contains(HasSubstr(said)));
+  }
 }
 
 TEST(RemoteConfig, OnlyADebugBuildsPanelReachesTheLocalServer) {

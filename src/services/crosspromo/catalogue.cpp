@@ -8,6 +8,7 @@
 #include "core/game.hpp"
 #include "core/storage.hpp"
 #include "core/utilities/values.hpp"
+#include "engine/io/http.hpp"
 #include "engine/io/json.hpp"
 
 namespace nidrello::crosspromo {
@@ -104,11 +105,11 @@ std::optional<AppList> Catalogue::fallback() const {
   return read_apps(load_table(engine().resources(), file), suffix_);
 }
 
-// The files. One that is damaged counts as missing.
+// The files. One that is damaged, or larger than its limits, counts as missing.
 
 const AppList& Catalogue::cached() {
   if (!cached_) {
-    const Json list = load_table(engine().documents(), list_file);
+    const Json list = read_json(engine().documents(), list_file, list_limits).value_or(Json());
     cached_ = read_apps(list, suffix_);
     cached_from_web_ = member(list, "from_web") == true;
   }
@@ -117,7 +118,7 @@ const AppList& Catalogue::cached() {
 
 // A stamp in the future was made by a clock that ran ahead, and would hold the list for ever.
 bool Catalogue::is_stale() const {
-  const Json state = load_table(engine().documents(), state_file);
+  const Json state = read_state();
   const std::chrono::duration<double> last_update{
       as_number(member(state, "last_update")).value_or(0)};
   const auto now = engine().wall_time().time_since_epoch();
@@ -129,8 +130,12 @@ bool Catalogue::has_icon(const PromotedApp& app) {
 }
 
 Json Catalogue::stored_version() const {
-  Json version = member(load_table(engine().documents(), state_file), "version");
+  Json version = member(read_state(), "version");
   return is_version(version) ? version : Json();
+}
+
+Json Catalogue::read_state() const {
+  return read_json(engine().documents(), state_file, state_limits).value_or(Json());
 }
 
 void Catalogue::write_state(const Json& version) const {
@@ -155,12 +160,15 @@ void Catalogue::request_game_list() {
       fmt::format("{}{}/cooking_games/list.php?store={}&app={}&version={}", settings.network_mode,
                   settings.hosts.cross_promotion, target_name(settings.target_platform),
                   settings.more_games_app_id, text_form(version));
-  engine().http().get(*this, url, [this](const HttpResponse& response) { on_game_list(response); });
+  engine().http().get(
+      *this, url, [this](const HttpResponse& response) { on_game_list(response); },
+      json_rules(list_limits));
 }
 
 void Catalogue::on_game_list(const HttpResponse& response) {
+  if (const auto refused = refusal_of(response)) return game_.log(tag, "list refused, " + *refused);
   if (response.is_error) return game_.log(tag, "Network error!");
-  const Json answer = parse_json(response.body).value_or(Json());
+  const Json answer = parse_json(response.body, list_limits).value_or(Json());
   if (!answer.is_object()) return;
 
   const Json& version = member(answer, "version");

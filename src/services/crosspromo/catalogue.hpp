@@ -22,6 +22,13 @@ struct NewCrosspromoApps {
 /// refreshes them at most once a day.
 class Catalogue : public Owner {
  public:
+  /// For the list's answers and the copy kept of them. An entry of six long addresses and names is
+  /// about a kilobyte and 13 values, so this holds 300 such apps several times over, where the
+  /// list that ships with the game holds six in 2 KB.
+  static constexpr JsonLimits list_limits{.most_bytes = 1 << 20, .most_values = 16384};
+  /// For the kept record of the list's version and its time, two numbers.
+  static constexpr JsonLimits state_limits{.most_bytes = 4 << 10, .most_values = 16};
+
   explicit Catalogue(Game& game);
 
   /// The cached list when it is fresh and has all its icons. Otherwise nothing, and what is lacking
@@ -47,6 +54,7 @@ class Catalogue : public Owner {
   const AppList& cached();
   bool is_stale() const;
   bool has_icon(const PromotedApp& app);
+  Json read_state() const;
   Json stored_version() const;
   void write_state(const Json& version) const;
 
