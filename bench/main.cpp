@@ -28,6 +28,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "answers.hpp"
 #include "app/app.hpp"
 #include "core/scene_names.hpp"
 #include "engine/display/stored_pictures.hpp"
@@ -123,19 +124,29 @@ struct PanelWait {
   double check_ms = 0;    ///< The longest of its checks for the icons, each timed alone.
 };
 
-/// The more-games panel over a cached list as large as an answer may be, waiting for icons that
-/// never come: it checks for them every 500 ms.
+/// The more-games panel over a cached list as large as its limits let an answer be, waiting for
+/// icons that never come: it checks for them every 500 ms.
 PanelWait waiting_panel() {
   const TemporaryFolder documents;
+  constexpr JsonLimits limits = crosspromo::Catalogue::list_limits;
+  const std::string tail = R"("from_web":true})";
   std::string list = "{";
-  for (int i = 1; list.size() < (27u << 20); ++i) {
-    list += fmt::format(
+  // The list and its "from_web", then each entry's key, its object and six fields.
+  std::size_t values = 3;
+  for (int i = 1;; ++i) {
+    const std::string entry = fmt::format(
         R"("{0}":{{"app_id":"app{0}","app_name":"App number {0}","url_icon":"a.example/icons/app{0}.png",)"
         R"("url_icon_hd":"a.example/icons/hd/app{0}.png","url_icon_xhd":"a.example/icons/xhd/app{0}.png",)"
         R"("url_store":"store.example/details?id=com.example.app{0}"}},)",
         i);
+    if (values + 14 > limits.most_values ||
+        list.size() + entry.size() + tail.size() > limits.most_bytes) {
+      break;
+    }
+    list += entry;
+    values += 14;
   }
-  list += R"("from_web":true})";
+  list += tail;
   const Folder folder{documents.path()};
   folder.write("crosspromo_v3.json", list);
   folder.write("crosspromo_v3_version_local.json",
@@ -1061,7 +1072,7 @@ int bench() {
   const PanelWait panel = waiting_panel();
   // The longest frame while it waits is the second column, as after a change; the work is that of
   // one check for its icons, which it makes every 500 ms.
-  row("more-games panel, 27 MB list", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
+  row("more-games panel, list at limit", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
 
   // The longest frame is in the second change's column; each start also has the first scene's
   // frames in it.
@@ -1093,12 +1104,14 @@ int bench() {
   }
 
   const std::vector<std::string> arrivals = picture_rows(game.engine().graphics(), one);
+  const std::vector<std::string> answers = answer_rows(one);
   huge_header_rows(game.engine().graphics(), one);
 
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
-  fmt::print("\nopening the more-games panel, which reads its 27 MB list once: {:.2f} units\n",
-             panel.opening_ms / one);
+  fmt::print(
+      "\nopening the more-games panel, which reads its list at its limits once: {:.2f} units\n",
+      panel.opening_ms / one);
   for (const auto& [name, start] : starts) {
     fmt::print(
         "{}: the check of the cached pictures alone {:.2f} units, at the first start that finds "
@@ -1106,6 +1119,10 @@ int bench() {
         name, start.check_ms / one, start.first_check_ms / one, start.house_ad);
   }
   for (const std::string& arrival : arrivals) fmt::print("{}\n", arrival);
+  // Counted on the network's thread, parsed on the game's; the peak holds the answer's bytes too.
+  fmt::print("\n{:<30} {:>10} {:>10} {:>10}\n", "costliest answer in limits", "count", "parse",
+             "peak MB");
+  for (const std::string& answer : answers) fmt::print("{}\n", answer);
   fmt::print("unit measured again after the scenes: {:.3f} ms\n", again);
   if (std::max(again, one) > 1.25 * std::min(again, one)) {
     fmt::print("the machine's load changed during the run: its ratios are not to be trusted\n");
