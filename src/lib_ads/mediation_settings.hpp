@@ -9,8 +9,8 @@
 namespace nidrello::ads {
 
 /// The settings' answer, and the copy kept of it. A real one holds a few hooks for each store, and
-/// the embedded default two: this holds a list of all the hooks that may be read, each with its
-/// every field, twice over, and costs a parse of a few frames at most.
+/// the embedded default two: this holds a list of all the hooks that are read, each with its every
+/// field, twice over, and parses in a few milliseconds.
 inline constexpr JsonLimits settings_limits{256 << 10, 16384};
 
 /// The record in a hook's `par`: its banner members and a few placements' limits.

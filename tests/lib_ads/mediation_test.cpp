@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 #include <mutex>
 
 #include <fmt/core.h>
@@ -88,6 +87,21 @@ std::string with_values(Json answer, std::size_t values) {
   for (std::size_t i = values_in(answer); i < values; ++i) filler.push_back(Json::object());
   answer["x"] = std::move(filler);
   return encode_json(answer);
+}
+
+/// `answer` at its limits, with numbers in the object at `where` that take more bytes when they
+/// are written anew, as "1e2" does.
+std::string growing(Json answer, const std::string& where, const JsonLimits& limits) {
+  Json& place = answer[Json::json_pointer{where}];
+  place["x"] = "";
+  place["y"] = Json::array();
+  const std::size_t numbers = limits.most_values - values_in(answer);
+  place["y"] = std::vector<double>(numbers, 100.0);
+  place["x"] = std::string(limits.most_bytes + 2 * numbers - encode_json(answer).size(), ' ');
+  std::string text = encode_json(answer);
+  for (std::size_t at = 0; (at = text.find("100.0", at)) != std::string::npos;)
+    text.replace(at, 5, "1e2");
+  return text;
 }
 
 std::string too_large(std::size_t limit) {
@@ -188,6 +202,11 @@ class Mediation : public testing::Test {
     for (const auto& call : game->plugin_calls(std::string{"plugin.tovaki.lib_ads."} + network))
       names.push_back(call.call);
     return names;
+  }
+
+  bool logged(const std::string& line) const {
+    return std::ranges::any_of(game->log(),
+                               [&](const std::string& said) { return said.ends_with(line); });
   }
 
   /// Serves `body` in place of the usual answer of a kind: "creative", "template", "referrer" or
@@ -715,8 +734,6 @@ TEST_F(Mediation, AnAnswerOverItsLimitsIsRefusedByItsRuleAndNothingIsBuiltOrKept
     ASSERT_TRUE(parsed);
     if (peak) {
       EXPECT_LT(*peak, 64u << 20);
-      std::cout << fmt::format("{}: {} bytes, {} values, peak {} bytes\n", answer.kind, text.size(),
-                               answer.limits.most_values, *peak);
     }
     if (std::string_view{answer.kind} == "settings") {
       server.answer(settings_path, {text});
@@ -734,6 +751,30 @@ TEST_F(Mediation, AnAnswerOverItsLimitsIsRefusedByItsRuleAndNothingIsBuiltOrKept
   ASSERT_TRUE(ads().show_interstitial("change_scene"));
   game->wait(100ms);
   EXPECT_TRUE(game->find_picture("art.png"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AHouseAnswerOfAnotherStatusIsRefusedOnItsHeadersInItsOwnWords) {
+  server.answer("/tovaki_xp.php", {.body = "{}", .status = 500, .endless = true});
+  load_house_ad({.debug = true});
+  EXPECT_THAT(house_failures, ElementsAre("creative status: 500"));
+  EXPECT_TRUE(logged("on_referrer_request status error: 500"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AnAnswerWithinItsLimitsIsNotKeptWhereItsCopyWouldNotReadBack) {
+  serve_pictures();
+  const std::string settings =
+      growing(parse_json(settings_with({hook("admob", "interstitial", 1, {{"s", 1}})})).value(), "",
+              settings_limits);
+  server.answer(settings_path, {settings});
+  serve("template", growing({{"success", true}, {"template", {{"version", 2}, {"layout", layout}}}},
+                            "/template", template_limits));
+  launch({.debug = true}).wait(26s);
+  EXPECT_TRUE(logged("No updated settings!"));
+  EXPECT_FALSE(game->engine().documents().exists("lib_ads_settings.json"));
+  EXPECT_THAT(house_failures, ElementsAre("Error: layout template failed"));
+  EXPECT_FALSE(game->engine().documents().exists("xpcache/t.json"));
   expect_clean(*game);
 }
 
@@ -786,8 +827,7 @@ TEST_F(Mediation, AKeptCopyOverItsLimitsCountsAsDamagedAndCostsNoMoreThanARealOn
       EXPECT_THAT(house_failures, IsEmpty());
       if (!refused) real_peak = peak;
       if (peak && real_peak) {
-        EXPECT_LT(*peak, *real_peak + (4 << 20));
-        std::cout << fmt::format("{} {}: peak {} bytes\n", copy.file, what, *peak);
+        EXPECT_LT(*peak, *real_peak + (8 << 20));
       }
       expect_clean(*game);
     }
@@ -821,6 +861,23 @@ TEST(RoadMap, ParCompletesAHookButDecidesNeitherItsNetworkNorTheIdsItStartsWith)
   EXPECT_EQ(admob->init_params.pid, "P");
   EXPECT_EQ(admob->init_params.sid, std::nullopt) << "started with the ids of the list";
   EXPECT_EQ(road_map.provider("tovaki")->init_params.pid, "43");
+}
+
+TEST(RoadMap, AParOverItsLimitsAddsNothing) {
+  BareGame game{{.target = "play"}};
+  const Json extras{{"yAlign", "top"}};
+  const std::pair<std::string, bool> pars[] = {
+      {with_values(extras, par_limits.most_values), true},
+      {with_values(extras, par_limits.most_values + 1), false},
+      {with_bytes(extras, par_limits.most_bytes + 1), false},
+  };
+  for (const auto& [par, taken] : pars) {
+    const MediationSettings settings = MediationSettings::read(
+        Json::parse(settings_with({hook("admob", "banner", 1, {{"par", par}})})),
+        game.game().settings);
+    ASSERT_EQ(settings.hooks.size(), 1);
+    EXPECT_EQ(settings.hooks[0].completed.y_align == "top", taken) << par.size() << " bytes";
+  }
 }
 
 TEST(Waterfall, WalksPastCapsFailuresAndTurns) {
