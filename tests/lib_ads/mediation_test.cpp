@@ -566,96 +566,6 @@ TEST_F(Mediation, TheBackKeyLeavesAHouseAdWhateverItsTemplateHolds) {
   expect_clean(*game);
 }
 
-TEST_F(Mediation, BadSettingsAndFilesLeaveTheEmbeddedOnesInForce) {
-  creative = nullptr;
-  for (
-      const std::string& bytes :
-      {std::string{"<html>"}, std::string{"[]"}, std::string{R"({"a":"other","s":{"play":[]}})"},
-       std::string{
-           R"({"a":"nidrello","s":{"play":[{"p":"admob","pid":1,"pr":"x","ty":2}]},"last_update":1e300})"}}) {
-    for (const char* file :
-         {"lib_ads_settings.json", "lib_ads_data.json", "adid.json", "lab_ref.json"}) {
-      documents.engine().documents().write(file, bytes);
-    }
-    server.answer(settings_path, {bytes});
-    launch().wait(26s);
-    EXPECT_TRUE(ads().is_interstitial_available()) << bytes;
-    EXPECT_FALSE(ads().show_interstitial("change_scene"))
-        << "the first request of a run is refused";
-    game->wait(125s);
-    EXPECT_FALSE(ads().show_interstitial("elsewhere"));
-    EXPECT_TRUE(ads().show_interstitial("change_scene"));
-    for (int i = 0; i < 8; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
-    expect_clean(*game);
-  }
-}
-
-TEST_F(Mediation, ChangeSceneWithNoCurrentHookOffersNothing) {
-  creative = nullptr;
-  server.answer(settings_path, {settings_with({hook("admob", "interstitial", 1, {{"s", 1}})})});
-  launch().stand_ins().find<AdNetworks>()->fill = false;
-  game->wait(26s);
-  ASSERT_EQ(ads().road_map().waterfalls.at(AdType::interstitial).current(), nullptr);
-  for (int i = 0; i < 7; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
-  expect_clean(*game);
-}
-
-TEST_F(Mediation, AVideoPaysAndKeepsToItsPlacementsLimits) {
-  server.answer(
-      settings_path,
-      {settings_with({hook(
-          "admob", "rewarded_video", 1,
-          {{"cap", 9}, {"par", R"({"gift":{"shows_per_hour":2},"off":{"shows_per_day":0}})"}})})});
-  launch({.settings = [](Settings& settings) { settings.show_ad_loading_screen = true; }});
-  game->stand_ins().find<NativeUtils>()->advertising_id.reset();
-  int rewards = 0;
-  game->engine().stage().listen<RewardedVideoEvent>([&](const auto& event) {
-    rewards += event.action == AdAction::playback_ended && event.success;
-  });
-  game->wait(37s);
-  EXPECT_THAT(game->engine().documents().read("adid.json").value(), HasSubstr("\"uuid\":true"));
-
-  EXPECT_FALSE(ads().is_video_ready("off"));
-  for (int i = 0; i < 4; ++i) {
-    if (ads().is_video_ready("gift")) ads().show_video("gift");
-    game->wait(4s);
-  }
-  EXPECT_EQ(rewards, 2);
-  game->suspend();
-  game->resume(2h);
-  EXPECT_FALSE(ads().is_video_ready()) << "a long absence starts the library again";
-  game->wait(21s);
-  EXPECT_TRUE(ads().is_video_ready("gift"));
-  EXPECT_THAT(calls("admob"), Contains("init").Times(1));
-  expect_clean(*game);
-}
-
-TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlain) {
-  server.answer(
-      settings_path,
-      {settings_with({hook("inmobi", "banner", 1, {{"par", R"({"yAlign":"bottom"})"}})})});
-  launch({.settings = [](Settings& settings) { settings.banners_disabled = false; }}).wait(9s);
-  EXPECT_EQ(game->find_picture("lib_ads_banner.png").value().position.y, 298);
-  ads().hide_banner();
-  EXPECT_FALSE(ads().show_banner(false, true));
-  EXPECT_FALSE(game->find_picture("lib_ads_banner.png"));
-  ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
-
-  server.answer("/cooking_games/banners/a_landscape-hd.png",
-                {game->engine().resources().read("lib_ads/lib_ads_banner-hd.png").value()});
-  for (const auto& [name, shown] : {std::pair{"../a", false}, {"a", true}}) {
-    server.answer("/cooking_games/banners.php",
-                  {encode_json({{"name", name}, {"url", "shop.example"}})});
-    ads().show_tovaki_banner(true);
-    game->wait(200ms);
-    EXPECT_EQ(game->find_picture("a_landscape.png").has_value(), shown);
-  }
-  game->tap({240, 310});
-  EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
-  EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
-  expect_clean(*game);
-}
-
 // Each of the answers that the ad library reads, as the servers give it, and its limits.
 struct Answer {
   const char* kind;
@@ -832,6 +742,96 @@ TEST_F(Mediation, AKeptCopyOverItsLimitsCountsAsDamagedAndCostsNoMoreThanARealOn
       expect_clean(*game);
     }
   }
+}
+
+TEST_F(Mediation, BadSettingsAndFilesLeaveTheEmbeddedOnesInForce) {
+  creative = nullptr;
+  for (
+      const std::string& bytes :
+      {std::string{"<html>"}, std::string{"[]"}, std::string{R"({"a":"other","s":{"play":[]}})"},
+       std::string{
+           R"({"a":"nidrello","s":{"play":[{"p":"admob","pid":1,"pr":"x","ty":2}]},"last_update":1e300})"}}) {
+    for (const char* file :
+         {"lib_ads_settings.json", "lib_ads_data.json", "adid.json", "lab_ref.json"}) {
+      documents.engine().documents().write(file, bytes);
+    }
+    server.answer(settings_path, {bytes});
+    launch().wait(26s);
+    EXPECT_TRUE(ads().is_interstitial_available()) << bytes;
+    EXPECT_FALSE(ads().show_interstitial("change_scene"))
+        << "the first request of a run is refused";
+    game->wait(125s);
+    EXPECT_FALSE(ads().show_interstitial("elsewhere"));
+    EXPECT_TRUE(ads().show_interstitial("change_scene"));
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
+    expect_clean(*game);
+  }
+}
+
+TEST_F(Mediation, ChangeSceneWithNoCurrentHookOffersNothing) {
+  creative = nullptr;
+  server.answer(settings_path, {settings_with({hook("admob", "interstitial", 1, {{"s", 1}})})});
+  launch().stand_ins().find<AdNetworks>()->fill = false;
+  game->wait(26s);
+  ASSERT_EQ(ads().road_map().waterfalls.at(AdType::interstitial).current(), nullptr);
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(ads().change_scene("change_scene"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AVideoPaysAndKeepsToItsPlacementsLimits) {
+  server.answer(
+      settings_path,
+      {settings_with({hook(
+          "admob", "rewarded_video", 1,
+          {{"cap", 9}, {"par", R"({"gift":{"shows_per_hour":2},"off":{"shows_per_day":0}})"}})})});
+  launch({.settings = [](Settings& settings) { settings.show_ad_loading_screen = true; }});
+  game->stand_ins().find<NativeUtils>()->advertising_id.reset();
+  int rewards = 0;
+  game->engine().stage().listen<RewardedVideoEvent>([&](const auto& event) {
+    rewards += event.action == AdAction::playback_ended && event.success;
+  });
+  game->wait(37s);
+  EXPECT_THAT(game->engine().documents().read("adid.json").value(), HasSubstr("\"uuid\":true"));
+
+  EXPECT_FALSE(ads().is_video_ready("off"));
+  for (int i = 0; i < 4; ++i) {
+    if (ads().is_video_ready("gift")) ads().show_video("gift");
+    game->wait(4s);
+  }
+  EXPECT_EQ(rewards, 2);
+  game->suspend();
+  game->resume(2h);
+  EXPECT_FALSE(ads().is_video_ready()) << "a long absence starts the library again";
+  game->wait(21s);
+  EXPECT_TRUE(ads().is_video_ready("gift"));
+  EXPECT_THAT(calls("admob"), Contains("init").Times(1));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, BannersStayHiddenUntilAskedForAndTheHouseBannersNameMustBePlain) {
+  server.answer(
+      settings_path,
+      {settings_with({hook("inmobi", "banner", 1, {{"par", R"({"yAlign":"bottom"})"}})})});
+  launch({.settings = [](Settings& settings) { settings.banners_disabled = false; }}).wait(9s);
+  EXPECT_EQ(game->find_picture("lib_ads_banner.png").value().position.y, 298);
+  ads().hide_banner();
+  EXPECT_FALSE(ads().show_banner(false, true));
+  EXPECT_FALSE(game->find_picture("lib_ads_banner.png"));
+  ads().keep_banner_hidden = ads().tovaki_banner_disabled = false;
+
+  server.answer("/cooking_games/banners/a_landscape-hd.png",
+                {game->engine().resources().read("lib_ads/lib_ads_banner-hd.png").value()});
+  for (const auto& [name, shown] : {std::pair{"../a", false}, {"a", true}}) {
+    server.answer("/cooking_games/banners.php",
+                  {encode_json({{"name", name}, {"url", "shop.example"}})});
+    ads().show_tovaki_banner(true);
+    game->wait(200ms);
+    EXPECT_EQ(game->find_picture("a_landscape.png").has_value(), shown);
+  }
+  game->tap({240, 310});
+  EXPECT_THAT(game->urls(), ElementsAre("https://shop.example"));
+  EXPECT_THAT(calls("inmobi"), ElementsAre("SetDebugMode", "init", "load_banner", "hide_banner"));
+  expect_clean(*game);
 }
 
 TEST(RoadMap, ParCompletesAHookButDecidesNeitherItsNetworkNorTheIdsItStartsWith) {

@@ -32,7 +32,7 @@ bool is_png(const HttpResponse& response) {
 // Every picture of a creative is a PNG, so what its headers say of another is refused before its
 // body comes, in the words that its answer would have had.
 std::optional<std::string> picture_headers(int status, std::string_view content_type) {
-  if (!is_served(status)) return fmt::format("asset status: {}", status);
+  if (status != 200 && status != 304) return fmt::format("asset status: {}", status);
   // Only a 200 has a picture to keep.
   if (status != 200 || content_type != "image/png") {
     return fmt::format("asset content_type error: {}", content_type);
