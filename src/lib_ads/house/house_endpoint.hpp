@@ -10,7 +10,8 @@ namespace nidrello::ads {
 /// A creative: a few ids and ratings, and the addresses of at most 64 pictures.
 inline constexpr JsonLimits creative_limits{64 << 10, 1024};
 /// A layout template, also as it is kept in the cache, where it must leave the pictures their room.
-/// A real one has a few dozen items of a few dozen fields; the view draws at most 200 of them.
+/// A real one has a few items of a dozen fields; the 200 that the view draws at most are a few
+/// thousand values.
 inline constexpr JsonLimits template_limits{256 << 10, 16384};
 /// The referrer report's answer, {"success": 1}, and "lab_ref.json", {"checked": true}.
 inline constexpr JsonLimits referrer_limits{4 << 10, 64};
