@@ -19,7 +19,7 @@ constexpr std::pair<const char*, std::optional<WallTime> AdData::*> stamps[] = {
 AdData AdData::load(const Folder& documents) {
   AdData data;
   if (!documents.exists(file)) data.save(documents);
-  const auto record = parse_json(documents.read(file).value_or(""));
+  const auto record = read_json(documents, file, limits);
   if (!record || !record->is_object()) return data;
 
   for (const auto& [key, stamp] : stamps) data.*stamp = loose_time(member(*record, key));

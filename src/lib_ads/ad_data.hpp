@@ -8,6 +8,9 @@ namespace nidrello::ads {
 /// What the ad library remembers from run to run.
 struct AdData {
   static constexpr const char* file = "lib_ads_data.json";
+  /// Our own record: three times, and a day's views of each placement, which a day of play leaves
+  /// at a few dozen. A file far beyond that is damaged.
+  static constexpr JsonLimits limits{256 << 10, 16384};
 
   /// Makes the file when there is none. What does not decode is left out.
   static AdData load(const Folder& documents);

@@ -108,7 +108,7 @@ void LibAds::on_system_event(SystemEvent event) {
 // Settings
 
 void LibAds::load_settings() {
-  const auto cached = parse_json(engine().documents().read(settings_file).value_or(""));
+  const auto cached = read_json(engine().documents(), settings_file, settings_limits);
   settings_ = MediationSettings::read(cached.value_or(nullptr), build());
   if (!settings_.valid) settings_ = MediationSettings::embedded(build());
 }
@@ -132,21 +132,28 @@ void LibAds::get_remote_settings() {
       utils_.game().session.coppa_is_false());
   settings_request_.cancel();
   settings_request_ = engine().http().get(
-      *this, url, [this](const HttpResponse& response) { on_settings_response(response); });
+      *this, url, [this](const HttpResponse& response) { on_settings_response(response); },
+      json_rules(settings_limits));
 }
 
 void LibAds::on_settings_response(const HttpResponse& response) {
-  if (response.is_error) {
+  // An answer over its limits is one that does not decode, not a failed download.
+  const auto refused = refusal_of(response);
+  if (response.is_error && !refused) {
     note("Remote settings download error!");
     return on_settings_updated();
   }
   data_.last_update = engine().wall_time();
   save_data();
 
-  const Json record = parse_json(response.body).value_or(nullptr);
-  if (MediationSettings fresh = MediationSettings::read(record, build()); fresh.valid) {
-    engine().documents().write(settings_file,
-                               encode_json(with_numeric_priorities(record, build())));
+  if (refused) note("Remote settings refused: " + *refused);
+  const Json record =
+      refused ? Json{} : parse_json(response.body, settings_limits).value_or(nullptr);
+  MediationSettings fresh = MediationSettings::read(record, build());
+  // Kept only where it reads back: numbers written anew may take more bytes than they came in.
+  const std::string kept = fresh.valid ? encode_json(with_numeric_priorities(record, build())) : "";
+  if (fresh.valid && kept.size() <= settings_limits.most_bytes) {
+    engine().documents().write(settings_file, kept);
     settings_ = std::move(fresh);
   } else {
     note("No updated settings!");

@@ -34,7 +34,7 @@ bool is_hook(const Json& record) {
 
 /// The record with the members of its `par` text added where it has none of its own.
 Json with_extras(Json record) {
-  const auto extras = parse_json(as_text(member(record, "par")).value_or(""));
+  const auto extras = parse_json(as_text(member(record, "par")).value_or(""), par_limits);
   if (!extras || !extras->is_object()) return record;
   for (const auto& [key, value] : extras->items()) {
     if (record[key].is_null() || record[key] == false) record[key] = value;

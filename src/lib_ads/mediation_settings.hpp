@@ -3,9 +3,18 @@
 #include <map>
 
 #include "core/settings.hpp"
+#include "engine/io/json_fwd.hpp"
 #include "lib_ads/ad_adapter.hpp"
 
 namespace nidrello::ads {
+
+/// The settings' answer, and the copy kept of it. A real one holds a few hooks for each store, and
+/// the embedded default two: this holds a list of all the hooks that are read, each with its every
+/// field, twice over, and parses in a few milliseconds.
+inline constexpr JsonLimits settings_limits{256 << 10, 16384};
+
+/// The record in a hook's `par`: its banner members and a few placements' limits.
+inline constexpr JsonLimits par_limits{2 << 10, 64};
 
 struct PlacementLimits {
   std::optional<double> shows_per_day, shows_per_hour;

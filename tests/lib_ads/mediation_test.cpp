@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -8,9 +9,12 @@
 #include "engine/io/json.hpp"
 #include "lib_ads/debug/simulated_ads.hpp"
 #include "lib_ads/house/creative_request.hpp"
+#include "lib_ads/mediation_settings.hpp"
+#include "platform/headless/headless_device.hpp"
 #include "platform/plugins/ad_networks.hpp"
 #include "platform/plugins/native_utils.hpp"
 #include "playtest/harness.hpp"
+#include "support/allocations.hpp"
 #include "support/bare_game.hpp"
 #include "support/expect_clean.hpp"
 #include "support/full_disk.hpp"
@@ -58,6 +62,56 @@ const Json portrait_layout = R"({
             "align_x": 0.9, "align_mode": "space", "touch_id": "action"},
     "close": {"z": 3, "asset": "close", "w": 38, "h": 38, "x": 999, "y": -999, "fix_coords": true, "touch_id": "close"}
   }})"_json;
+
+/// As the limits count them: every value, key and container counts one.
+std::size_t values_in(const Json& value) {
+  std::size_t count = 1;
+  if (value.is_object()) {
+    for (const auto& [key, member] : value.items()) count += 1 + values_in(member);
+  } else if (value.is_array()) {
+    for (const Json& element : value) count += values_in(element);
+  }
+  return count;
+}
+
+/// `answer`, with a member "x" that brings its text to `bytes`.
+std::string with_bytes(Json answer, std::size_t bytes) {
+  answer["x"] = "";
+  answer["x"] = std::string(bytes - encode_json(answer).size(), ' ');
+  return encode_json(answer);
+}
+
+/// `answer`, with a member "x" of empty objects, the costliest shape, that brings it to `values`.
+std::string with_values(Json answer, std::size_t values) {
+  answer["x"] = Json::array();
+  Json filler = Json::array();
+  for (std::size_t i = values_in(answer); i < values; ++i) filler.push_back(Json::object());
+  answer["x"] = std::move(filler);
+  return encode_json(answer);
+}
+
+/// `answer` at its limits, with numbers in the object at `where` that take more bytes when they
+/// are written anew, as "1e2" does.
+std::string growing(Json answer, const std::string& where, const JsonLimits& limits) {
+  Json& place = answer[Json::json_pointer{where}];
+  place["x"] = "";
+  place["y"] = Json::array();
+  const std::size_t numbers = limits.most_values - values_in(answer);
+  place["y"] = std::vector<double>(numbers, 100.0);
+  place["x"] = std::string(limits.most_bytes + 2 * numbers - encode_json(answer).size(), ' ');
+  std::string text = encode_json(answer);
+  for (std::size_t at = 0; (at = text.find("100.0", at)) != std::string::npos;)
+    text.replace(at, 5, "1e2");
+  return text;
+}
+
+std::string too_large(std::size_t limit) {
+  return fmt::format("too large: {} bytes, at most {}", limit + 1, limit);
+}
+
+std::string too_many(std::size_t limit) {
+  return fmt::format("too many values: more than {}", limit);
+}
 
 /// The maker's servers, and a game in the play target that talks to them.
 class Mediation : public testing::Test {
@@ -163,12 +217,35 @@ class Mediation : public testing::Test {
     return names;
   }
 
+  bool logged(const std::string& line) const {
+    return std::ranges::any_of(game->log(),
+                               [&](const std::string& said) { return said.ends_with(line); });
+  }
+
+  /// Serves `body` in place of the usual answer of a kind: "creative", "template", "referrer" or
+  /// "report".
+  void serve(const std::string& kind, std::string body) {
+    const std::scoped_lock lock{bodies_mutex};
+    bodies[kind] = std::move(body);
+  }
+
   Json creative;
   Json layout = portrait_layout;
   std::vector<std::string> house_failures;  ///< The `info` of each house ad that did not load.
   Harness documents;
+  std::mutex bodies_mutex;
+  std::map<std::string, std::string> bodies;
   LoopbackServer server{[this](const std::string& target) -> LoopbackServer::Reply {
     if (!target.starts_with("/tovaki_xp.php")) return {"", 404};
+    const auto has = [&](const char* part) { return target.find(part) != std::string::npos; };
+    const char* kind = has("&tpl=")     ? "template"
+                       : has("ref=ref") ? "referrer"
+                       : has("&cn=")    ? "report"
+                                        : "creative";
+    {
+      const std::scoped_lock lock{bodies_mutex};
+      if (const auto found = bodies.find(kind); found != bodies.end()) return {found->second};
+    }
     if (target.find("&tpl=") != std::string::npos) {
       return {encode_json({{"success", true}, {"template", {{"version", 2}, {"layout", layout}}}})};
     }
@@ -502,6 +579,184 @@ TEST_F(Mediation, TheBackKeyLeavesAHouseAdWhateverItsTemplateHolds) {
   expect_clean(*game);
 }
 
+// Each of the answers that the ad library reads, as the servers give it, and its limits.
+struct Answer {
+  const char* kind;
+  JsonLimits limits;
+  Json real;
+};
+
+TEST_F(Mediation, AnAnswerOverItsLimitsIsRefusedByItsRuleAndNothingIsBuiltOrKept) {
+  serve_pictures();
+  const Answer answers[] = {
+      {"settings", settings_limits,
+       parse_json(settings_with({hook("chartboost", "interstitial", 1, {{"tid", "42"}, {"s", 1}}),
+                                 hook("admob", "interstitial", 2, {{"s", 1}})}))
+           .value()},
+      {"creative", creative_limits, {{"success", true}, {"request_id", 77}, {"assets", creative}}},
+      {"template",
+       template_limits,
+       {{"success", true}, {"template", {{"version", 2}, {"layout", layout}}}}},
+      {"referrer", referrer_limits, {{"success", 1}}},
+      {"report", status_report_limits, {{"success", 1}}},
+  };
+  const Folder& files = documents.engine().documents();
+  const auto forget = [&] {
+    for (const char* file : {"lib_ads_settings.json", "lab_ref.json", "xpcache/t.json"})
+      files.remove(file);
+    const std::scoped_lock lock{bodies_mutex};
+    bodies.clear();
+  };
+  const auto logged = [&](const std::string& line) {
+    return std::ranges::any_of(game->log(),
+                               [&](const std::string& said) { return said.ends_with(line); });
+  };
+
+  for (const Answer& answer : answers) {
+    const std::size_t bytes = answer.limits.most_bytes, values = answer.limits.most_values;
+    const std::pair<std::string, std::string> over[] = {
+        {with_bytes(answer.real, bytes + 1), too_large(bytes)},
+        {with_values(answer.real, values + 1), too_many(values)},
+    };
+    for (const auto& [text, rule] : over) {
+      SCOPED_TRACE(std::string{answer.kind} + ": " + rule);
+      ASSERT_LE(text.size(), bytes + 1);
+      forget();
+      const std::string kind = answer.kind;
+      if (kind == "settings") {
+        server.answer(settings_path, {text});
+        launch({.debug = true}).wait(26s);
+      } else {
+        serve(kind, text);
+        load_house_ad({.debug = true});
+      }
+      if (kind == "settings") {
+        EXPECT_TRUE(logged("Remote settings refused: " + rule));
+        EXPECT_FALSE(files.exists("lib_ads_settings.json"));
+      } else if (kind == "creative" || kind == "template") {
+        EXPECT_THAT(house_failures, ElementsAre(rule));
+        EXPECT_FALSE(files.exists("xpcache/t.json"));
+      } else if (kind == "referrer") {
+        EXPECT_TRUE(logged("on_referrer_request error: " + rule));
+        EXPECT_FALSE(files.exists("lab_ref.json"));
+      } else {
+        EXPECT_TRUE(logged("on_stats_request error: " + rule));
+      }
+      expect_clean(*game);
+    }
+  }
+
+  // The costliest answers within the limits are taken, each within what its owner can bear.
+  forget();
+  for (const Answer& answer : answers) {
+    const std::string text = with_values(answer.real, answer.limits.most_values);
+    SCOPED_TRACE(fmt::format("{}: {} bytes", answer.kind, text.size()));
+    ASSERT_LE(text.size(), answer.limits.most_bytes);
+    std::optional<Json> parsed;
+    const auto peak = peak_allocation([&] { parsed = parse_json(text, answer.limits); });
+    ASSERT_TRUE(parsed);
+    if (peak) {
+      EXPECT_LT(*peak, 64u << 20);
+    }
+    if (std::string_view{answer.kind} == "settings") {
+      server.answer(settings_path, {text});
+    } else {
+      serve(answer.kind, text);
+    }
+  }
+  launch({.debug = true}).wait(26s);
+  EXPECT_THAT(house_failures, IsEmpty());
+  for (const char* file : {"lib_ads_settings.json", "lab_ref.json", "xpcache/t.json"})
+    EXPECT_TRUE(files.exists(file)) << file;
+  EXPECT_TRUE(std::ranges::any_of(game->log(), [](const std::string& line) {
+    return line.find("on_stats_request result: ") != std::string::npos;
+  }));
+  ASSERT_TRUE(ads().show_interstitial("change_scene"));
+  game->wait(100ms);
+  EXPECT_TRUE(game->find_picture("art.png"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AHouseAnswerOfAnotherStatusIsRefusedOnItsHeadersInItsOwnWords) {
+  server.answer("/tovaki_xp.php", {.body = "{}", .status = 500, .endless = true});
+  load_house_ad({.debug = true});
+  EXPECT_THAT(house_failures, ElementsAre("creative status: 500"));
+  EXPECT_TRUE(logged("on_referrer_request status error: 500"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AnAnswerWithinItsLimitsIsNotKeptWhereItsCopyWouldNotReadBack) {
+  serve_pictures();
+  const std::string settings =
+      growing(parse_json(settings_with({hook("admob", "interstitial", 1, {{"s", 1}})})).value(), "",
+              settings_limits);
+  server.answer(settings_path, {settings});
+  serve("template", growing({{"success", true}, {"template", {{"version", 2}, {"layout", layout}}}},
+                            "/template", template_limits));
+  launch({.debug = true}).wait(26s);
+  EXPECT_TRUE(logged("No updated settings!"));
+  EXPECT_FALSE(game->engine().documents().exists("lib_ads_settings.json"));
+  EXPECT_THAT(house_failures, ElementsAre("Error: layout template failed"));
+  EXPECT_FALSE(game->engine().documents().exists("xpcache/t.json"));
+  expect_clean(*game);
+}
+
+TEST_F(Mediation, AKeptCopyOverItsLimitsCountsAsDamagedAndCostsNoMoreThanARealOne) {
+  serve_pictures();
+  server.answer(settings_path, {"", 404});
+  const Folder& files = documents.engine().documents();
+  files.make_directory("xpcache/");
+  const auto seconds = HeadlessDevice::default_start.time_since_epoch().count();
+  struct Copy {
+    const char* file;
+    JsonLimits limits;
+    Json real;
+    const char* refused;  ///< Asked for only when the copy is refused.
+  };
+  const Copy copies[] = {
+      {"lib_ads_settings.json", settings_limits,
+       parse_json(settings_with({hook("admob", "interstitial", 1, {{"v", "9"}})})).value(),
+       "&version=7&"},
+      {"lab_ref.json", referrer_limits, {{"checked", true}}, "ref=ref"},
+      {"xpcache/t.json", template_limits, {{"version", 2}, {"layout", layout}}, "&tpl="},
+      {"lib_ads_data.json", AdData::limits, {{"last_update", seconds}}, "get_settings_v3"},
+  };
+  // What an earlier version could have kept, which no longer reads: megabytes of empty objects.
+  std::string earlier = "[{}";
+  while (earlier.size() < (15 << 20)) earlier += ",{}";
+  earlier += "]";
+
+  for (const Copy& copy : copies) {
+    std::optional<std::size_t> real_peak;
+    const std::pair<const char*, std::string> kept[] = {
+        {"real", encode_json(copy.real)},
+        {"a byte over", with_bytes(copy.real, copy.limits.most_bytes + 1)},
+        {"a value over", with_values(copy.real, copy.limits.most_values + 1)},
+        {"of an earlier version", R"({"x":)" + earlier + "," + encode_json(copy.real).substr(1)},
+    };
+    for (const auto& [what, text] : kept) {
+      SCOPED_TRACE(fmt::format("{} {}", copy.file, what));
+      for (const char* file :
+           {"lib_ads_settings.json", "lab_ref.json", "xpcache/t.json", "lib_ads_data.json"})
+        files.remove(file);
+      ASSERT_TRUE(files.write(copy.file, text));
+      const auto peak = peak_allocation([&] { launch().wait(26s); });
+      const bool refused = std::string_view{what} != "real";
+      EXPECT_EQ(std::ranges::any_of(game->requests(),
+                                    [&](const std::string& url) {
+                                      return url.find(copy.refused) != std::string::npos;
+                                    }),
+                refused);
+      EXPECT_THAT(house_failures, IsEmpty());
+      if (!refused) real_peak = peak;
+      if (peak && real_peak) {
+        EXPECT_LT(*peak, *real_peak + (8 << 20));
+      }
+      expect_clean(*game);
+    }
+  }
+}
+
 TEST_F(Mediation, BadSettingsAndFilesLeaveTheEmbeddedOnesInForce) {
   creative = nullptr;
   for (
@@ -707,6 +962,23 @@ TEST(RoadMap, ParCompletesAHookButDecidesNeitherItsNetworkNorTheIdsItStartsWith)
   EXPECT_EQ(admob->init_params.pid, "P");
   EXPECT_EQ(admob->init_params.sid, std::nullopt) << "started with the ids of the list";
   EXPECT_EQ(road_map.provider("tovaki")->init_params.pid, "43");
+}
+
+TEST(RoadMap, AParOverItsLimitsAddsNothing) {
+  BareGame game{{.target = "play"}};
+  const Json extras{{"yAlign", "top"}};
+  const std::pair<std::string, bool> pars[] = {
+      {with_values(extras, par_limits.most_values), true},
+      {with_values(extras, par_limits.most_values + 1), false},
+      {with_bytes(extras, par_limits.most_bytes + 1), false},
+  };
+  for (const auto& [par, taken] : pars) {
+    const MediationSettings settings = MediationSettings::read(
+        Json::parse(settings_with({hook("admob", "banner", 1, {{"par", par}})})),
+        game.game().settings);
+    ASSERT_EQ(settings.hooks.size(), 1);
+    EXPECT_EQ(settings.hooks[0].completed.y_align == "top", taken) << par.size() << " bytes";
+  }
 }
 
 TEST(Waterfall, WalksPastCapsFailuresAndTurns) {

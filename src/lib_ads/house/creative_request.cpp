@@ -51,20 +51,25 @@ void CreativeRequest::load_creative(const std::string& url_params) {
   const std::string url = request_url_ + url_params;
   download_request_ = engine().http().get(
       *this, url,
-      expecting("creative", url, [this](const auto& response) { on_creative(response); }));
+      expecting("creative", url, [this](const auto& response) { on_creative(response); }),
+      house_rules(creative_limits));
 }
 
 Http::Listener CreativeRequest::expecting(const char* what, const std::string& url,
                                           Http::Listener then) {
   return [this, what, url, then = std::move(then)](const HttpResponse& response) {
+    // A status of another kind is refused on its headers, and keeps its words here.
+    if (response.status != 0 && !is_served(response.status)) {
+      return fail(fmt::format("{} status: {}", what, response.status), url);
+    }
+    if (const auto refused = refusal_of(response)) return fail(*refused);
     if (response.is_error) return fail(response.error);
-    if (!response.accepted()) return fail(fmt::format("{} status: {}", what, response.status), url);
     then(response);
   };
 }
 
 void CreativeRequest::on_creative(const HttpResponse& response) {
-  const Json answer = parse_json(response.body).value_or(nullptr);
+  const Json answer = parse_json(response.body, creative_limits).value_or(nullptr);
   if (!is_set(member(answer, "success")))
     return fail("Creative request failed", {}, as_text(member(answer, "info")));
   *creative_data_ = member(answer, "assets");
@@ -82,8 +87,9 @@ std::optional<std::string> CreativeRequest::template_name() const {
 
 Json CreativeRequest::cached_template() const {
   const auto name = template_name();
-  const auto text = name ? engine().documents().read(house_cache_folder + *name) : std::nullopt;
-  return parse_json(text.value_or("")).value_or(nullptr);
+  if (!name) return nullptr;
+  return read_json(engine().documents(), house_cache_folder + *name, template_limits)
+      .value_or(nullptr);
 }
 
 void CreativeRequest::load_template() {
@@ -95,17 +101,23 @@ void CreativeRequest::load_template() {
 
   const std::string url = request_url_ + "&tpl=" + *name;
   download_request_ = engine().http().get(
-      *this, url, expecting("template", url, [this, name](const HttpResponse& response) {
-        const Json answer = parse_json(response.body).value_or(nullptr);
-        const Json& layout = member(answer, "template");
-        const std::string bytes = layout.is_object() ? encode_json(layout) : "";
-        if (!is_set(member(answer, "success")) || !layout.is_object() ||
-            !make_room(bytes.size(), house_cache_folder + *name) ||
-            !engine().documents().write(house_cache_folder + *name, bytes)) {
-          return fail("Error: layout template failed", {}, as_text(member(answer, "info")));
-        }
-        queue_pictures();
-      }));
+      *this, url,
+      expecting("template", url,
+                [this, name](const HttpResponse& response) {
+                  const Json answer = parse_json(response.body, template_limits).value_or(nullptr);
+                  const Json& layout = member(answer, "template");
+                  const std::string bytes = layout.is_object() ? encode_json(layout) : "";
+                  // Kept only where it reads back: numbers written anew may take more bytes.
+                  if (!is_set(member(answer, "success")) || !layout.is_object() ||
+                      bytes.size() > template_limits.most_bytes ||
+                      !make_room(bytes.size(), house_cache_folder + *name) ||
+                      !engine().documents().write(house_cache_folder + *name, bytes)) {
+                    return fail("Error: layout template failed", {},
+                                as_text(member(answer, "info")));
+                  }
+                  queue_pictures();
+                }),
+      house_rules(template_limits));
 }
 
 void CreativeRequest::queue_pictures() {
@@ -293,12 +305,17 @@ void CreativeRequest::notify_ad_server(const std::string& status) {
   std::string url =
       fmt::format("{}&cn={}&rid={}", request_url_, status, request_id_.value_or("nil"));
   if (status == "clicked" && sku_) url += "&asku=" + endpoint_.identity(*sku_);
-  engine().http().get(*this, url, [this](const HttpResponse& response) {
-    utils_.note("LIB_ADS_TOVAKI", response.is_error
-                                      ? "on_stats_request error: " + response.error
-                                      : fmt::format("on_stats_request result: {} {}",
-                                                    body_for_log(response.body), response.status));
-  });
+  engine().http().get(
+      *this, url,
+      [this](const HttpResponse& response) {
+        const auto refused = refusal_of(response);
+        utils_.note("LIB_ADS_TOVAKI",
+                    refused || response.is_error
+                        ? "on_stats_request error: " + refused.value_or(response.error)
+                        : fmt::format("on_stats_request result: {} {}", body_for_log(response.body),
+                                      response.status));
+      },
+      json_rules(status_report_limits));
 }
 
 }  // namespace nidrello::ads

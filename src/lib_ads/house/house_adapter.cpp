@@ -39,19 +39,23 @@ std::string HouseAdapter::start() {
 // Tried at every start until the server has once taken it.
 void HouseAdapter::check_referrer() {
   const Json stored =
-      parse_json(engine().documents().read(referrer_file).value_or("")).value_or(nullptr);
+      read_json(engine().documents(), referrer_file, referrer_limits).value_or(nullptr);
   if (member(stored, "checked") == true) return;
-  engine().http().get(*this, endpoint_.referrer_url(), [this](const HttpResponse& response) {
-    if (response.is_error) {
-      note("on_referrer_request error: " + response.error);
-    } else if (!response.accepted()) {
+  const auto on_answer = [this](const HttpResponse& response) {
+    const auto refused = refusal_of(response);
+    // A status of another kind is refused on its headers, and keeps its words here.
+    if (response.status != 0 && !is_served(response.status)) {
       note(fmt::format("on_referrer_request status error: {}", response.status));
-    } else if (!is_set(member(parse_json(response.body).value_or(nullptr), "success"))) {
+    } else if (refused || response.is_error) {
+      note("on_referrer_request error: " + refused.value_or(response.error));
+    } else if (!is_set(member(parse_json(response.body, referrer_limits).value_or(nullptr),
+                              "success"))) {
       note("on_referrer_request data error: " + body_for_log(response.body));
     } else {
       engine().documents().write(referrer_file, encode_json({{"checked", true}}));
     }
-  });
+  };
+  engine().http().get(*this, endpoint_.referrer_url(), on_answer, house_rules(referrer_limits));
 }
 
 void HouseAdapter::load(AdKind kind, const AdUnit& hook) {

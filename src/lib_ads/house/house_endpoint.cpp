@@ -6,6 +6,7 @@
 
 #include "core/game.hpp"
 #include "engine/io/crypto.hpp"
+#include "engine/io/http.hpp"
 #include "engine/io/json.hpp"
 
 namespace nidrello::ads {
@@ -76,6 +77,19 @@ std::optional<std::string> picture_name(const Json& url) {
   std::string name = address.substr(address.rfind('/') + 1);
   if (!is_plain_file_name(name) || !name.ends_with(".png")) return std::nullopt;
   return name;
+}
+
+nidrello::Network::BodyRules house_rules(const JsonLimits& limits) {
+  nidrello::Network::BodyRules rules = json_rules(limits);
+  rules.headers = [](int status, std::string_view) -> std::optional<std::string> {
+    if (is_served(status)) return std::nullopt;
+    return fmt::format("status: {}", status);
+  };
+  return rules;
+}
+
+bool is_served(int status) {
+  return status == 200 || status == 304;
 }
 
 bool is_set(const Json& value) {

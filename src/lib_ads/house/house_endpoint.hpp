@@ -1,8 +1,29 @@
 #pragma once
 
+#include "engine/ports/network.hpp"
 #include "lib_ads/ad_utils.hpp"
 
 namespace nidrello::ads {
+
+// What the service's answers hold, and what is kept of them.
+
+/// A creative: a few ids and ratings, and the addresses of at most 64 pictures.
+inline constexpr JsonLimits creative_limits{64 << 10, 1024};
+/// A layout template, also as it is kept in the cache, where it must leave the pictures their room.
+/// A real one has a few items of a dozen fields; the 200 that the view draws at most are a few
+/// thousand values.
+inline constexpr JsonLimits template_limits{256 << 10, 16384};
+/// The referrer report's answer, {"success": 1}, and "lab_ref.json", {"checked": true}.
+inline constexpr JsonLimits referrer_limits{4 << 10, 64};
+/// A status report's answer, which is only logged.
+inline constexpr JsonLimits status_report_limits{4 << 10, 64};
+
+/// For a request of the service's JSON: within its limits, and refused on its headers when its
+/// status is not one that the service answers with.
+nidrello::Network::BodyRules house_rules(const JsonLimits& limits);
+
+/// Whether the status is one that the service answers with: 200 or 304.
+bool is_served(int status);
 
 inline constexpr const char* house_cache_folder = "xpcache/";
 /// Beside the cache, out of the way of what makes room in it.
