@@ -362,10 +362,13 @@ TEST_F(CrosspromoTest, TheServerCannotNameThePlayersFiles) {
 
 TEST_F(CrosspromoTest, AnIconThatDoesNotComeLeavesNoFileAndThePanelFallsBack) {
   serve({"one.png"});
-  for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{"\x89PNG", 404},
-                                             {.body = "\x89PNG", .cut_off = true},
-                                             {"<html>"},
-                                             {damaged_png(a_picture())}}) {
+  for (const LoopbackServer::Reply& reply :
+       {LoopbackServer::Reply{"\x89PNG", 404},
+        // Another status's body is not read, however long it is.
+        {.body = a_picture(), .status = 404, .endless = true},
+        {.body = "\x89PNG", .cut_off = true},
+        {"<html>"},
+        {damaged_png(a_picture())}}) {
     server.answer("/new_icons/hd/one.png", reply);
     launch();
     open_panel(10s);
@@ -375,7 +378,8 @@ TEST_F(CrosspromoTest, AnIconThatDoesNotComeLeavesNoFileAndThePanelFallsBack) {
     tap("cross_v3/zoomkin_rocket.png", 400ms);
     EXPECT_THAT(game->urls(), ElementsAre(testing::EndsWith("?id=com.tovaki.zoomkin_rocket")));
   }
-  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 4u);
+  EXPECT_EQ(server.targets("/new_icons/hd/one.png").size(), 5u);
+  EXPECT_LT(server.unsized_bytes_sent(), std::size_t{192} << 10);
 }
 
 TEST_F(CrosspromoTest, ALongGridScrollsWithinItsEndsAndADragOpensNothing) {

@@ -216,6 +216,8 @@ void Catalogue::download_next_icon() {
   const std::string file = icon_file(*app);
   // A failure ends the chain until the next list or panel.
   const auto on_icon = [this, file](const HttpResponse& response) {
+    // Refused on its headers, an answer of another status still has it.
+    if (response.status != 0 && response.status != 200) return;
     if (response.is_error && response.body_passed == false) {
       return game_.log(tag, fmt::format("icon {} refused, {}", file, response.body_fault));
     }
@@ -233,7 +235,13 @@ void Catalogue::download_next_icon() {
       return game_.log(tag, "icon could not be saved: " + file);
     download_next_icon();
   };
-  icon_download_ = engine().http().get(*this, url, on_icon, icons_.check(largest_icon));
+  Network::BodyRules rules = icons_.check(largest_icon);
+  // Only a 200 has an icon to keep, so another's body is not read.
+  rules.headers = [](int status, std::string_view) -> std::optional<std::string> {
+    if (status == 200) return std::nullopt;
+    return fmt::format("status: {}", status);
+  };
+  icon_download_ = engine().http().get(*this, url, on_icon, std::move(rules));
 }
 
 }  // namespace nidrello::crosspromo
