@@ -9,7 +9,10 @@
 #include <malloc.h>
 
 #include "engine/io/json.hpp"
+#include "lib_ads/ad_data.hpp"
+#include "lib_ads/house/house_endpoint.hpp"
 #include "lib_ads/house_banner.hpp"
+#include "lib_ads/mediation_settings.hpp"
 #include "services/crosspromo/catalogue.hpp"
 #include "services/privacy_notice.hpp"
 #include "services/remote_config.hpp"
@@ -123,6 +126,15 @@ std::vector<std::string> answer_rows(double unit) {
        R"({"version":2,"games":[{"app_id":"app1","app_name":"App","url_store":"a.example/app1","url_icon":"a.example/icons/app1.png","url_icon_hd":"a.example/icons/app1-hd.png","url_icon_xhd":"a.example/icons/app1-xhd.png"}]})"},
       {"kept list's version", crosspromo::Catalogue::state_limits,
        R"({"version":2,"last_update":1767052800})"},
+      {"ad settings", ads::settings_limits,
+       R"({"a":"nidrello","uh":"6","h":"change_scene","tba":"30","s":{"play":[{"p":"admob","pid":"P","sid":"S","ty":"interstitial","pr":"1","s":1}]}})"},
+      {"kept ad data", ads::AdData::limits, R"({"last_update":1767052800})"},
+      {"house ad's creative", ads::creative_limits,
+       R"({"success":1,"request_id":"r1","assets":{"template":"t.json","tpl_version":1,"sku":"app","assets":["a.example/p1.png"]}})"},
+      {"house ad's template", ads::template_limits,
+       R"({"success":1,"template":{"version":1,"layout":[{"type":"image","file":"p1.png"}]}})"},
+      {"house ad's referrer report", ads::referrer_limits, R"({"success":1})"},
+      {"house ad's status report", ads::status_report_limits, R"({"success":1})"},
       {"house banner's record", ads::HouseBanner::record_limits,
        R"({"name":"banner","url":"a.example/app"})"},
   };
