@@ -19,6 +19,7 @@
 #include "support/expect_clean.hpp"
 #include "support/full_disk.hpp"
 #include "support/hub.hpp"
+#include "support/json_values.hpp"
 #include "support/loopback_server.hpp"
 #include "support/pixels.hpp"
 
@@ -62,17 +63,6 @@ const Json portrait_layout = R"({
             "align_x": 0.9, "align_mode": "space", "touch_id": "action"},
     "close": {"z": 3, "asset": "close", "w": 38, "h": 38, "x": 999, "y": -999, "fix_coords": true, "touch_id": "close"}
   }})"_json;
-
-/// As the limits count them: every value, key and container counts one.
-std::size_t values_in(const Json& value) {
-  std::size_t count = 1;
-  if (value.is_object()) {
-    for (const auto& [key, member] : value.items()) count += 1 + values_in(member);
-  } else if (value.is_array()) {
-    for (const Json& element : value) count += values_in(element);
-  }
-  return count;
-}
 
 /// `answer`, with a member "x" that brings its text to `bytes`.
 std::string with_bytes(Json answer, std::size_t bytes) {

@@ -9,6 +9,7 @@
 #include "services/remote_config.hpp"
 #include "support/allocations.hpp"
 #include "support/expect_clean.hpp"
+#include "support/json_values.hpp"
 #include "support/loopback_server.hpp"
 
 namespace nidrello {
@@ -17,22 +18,11 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// As the limits count them: every value, key and container.
-std::size_t values_of(const Json& value) {
-  std::size_t count = 1;
-  if (value.is_object()) {
-    for (const auto& [key, inner] : value.items()) count += 1 + values_of(inner);
-  } else if (value.is_array()) {
-    for (const Json& inner : value) count += values_of(inner);
-  }
-  return count;
-}
-
 /// The real answer with empty objects beside its fields up to `values` in all, and spaces up to
 /// `bytes`: about the costliest text of that size.
 std::string padded(const std::string& real, std::size_t values, std::size_t bytes) {
   std::string text = real.substr(0, real.size() - 1) + R"(,"x":[)";
-  for (std::size_t i = values_of(Json::parse(real)) + 2; i < values; ++i)
+  for (std::size_t i = values_in(Json::parse(real)) + 2; i < values; ++i)
     text += text.ends_with('[') ? "{}" : ",{}";
   text += "]";
   if (text.size() + 1 < bytes) text.append(bytes - text.size() - 1, ' ');
