@@ -1,9 +1,11 @@
 #include "answers.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -72,21 +74,19 @@ struct Kind {
   std::string fields;
 };
 
-/// Empty objects beside the fields, as many as the limits let through: of all that a text can hold,
-/// they cost its parse the most memory for their bytes and their count.
+/// Empty objects beside the fields, as many as the limits let through, and then a string of the
+/// bytes that are left: of all that a text can hold, they cost its parse the most memory for their
+/// count and for their bytes.
 std::string costliest(const Kind& owner) {
   std::size_t used = 0;
   while (json_refusal(owner.fields, {owner.fields.size(), used})) ++used;
-  // The filler's key and array, then an object each for 3 bytes, or 2 for the last.
-  std::string text = owner.fields;
-  text.pop_back();
-  text += R"(,"filler":[)";
-  std::size_t values = used + 2;
-  while (values < owner.limits.most_values && text.size() + 4 <= owner.limits.most_bytes) {
-    text += values == used + 2 ? "{}" : ",{}";
-    ++values;
-  }
-  text += "]}";
+  std::string text = owner.fields.substr(0, owner.fields.size() - 1) + R"(,"filler":[)";
+  // The filler's key, its array and the string are 3 values; the string's quotes and the ends are 4
+  // bytes.
+  const std::size_t objects = std::min(owner.limits.most_values - used - 3,
+                                       (owner.limits.most_bytes - text.size() - 4) / 3);
+  for (std::size_t i = 0; i < objects; ++i) text += "{},";
+  text += '"' + std::string(owner.limits.most_bytes - text.size() - 4, 'x') + "\"]}";
   return text;
 }
 
@@ -96,11 +96,12 @@ struct Cost {
   std::size_t peak_bytes = 0;
 };
 
-Cost cost_of(const std::string& text, const JsonLimits& limits) {
+/// None where the limits refuse it.
+std::optional<Cost> cost_of(const std::string& text, const JsonLimits& limits) {
   Cost best{1e9, 1e9, 0};
   for (int i = 0; i < 5; ++i) {
     Clock::time_point start = Clock::now();
-    if (json_refusal(text, limits)) return {};
+    if (json_refusal(text, limits)) return std::nullopt;
     best.count_ms = std::min(best.count_ms, Millis{Clock::now() - start}.count());
 
     const std::size_t before = held;
@@ -110,7 +111,7 @@ Cost cost_of(const std::string& text, const JsonLimits& limits) {
     best.parse_ms = std::min(best.parse_ms, Millis{Clock::now() - start}.count());
     // The answer's own bytes are held beside what is built of them.
     best.peak_bytes = text.size() + (most - before);
-    if (!parsed) return {};
+    if (!parsed) return std::nullopt;
   }
   return best;
 }
@@ -141,11 +142,16 @@ std::vector<std::string> answer_rows(double unit) {
   std::vector<std::string> rows;
   for (const Kind& owner : owners) {
     const std::string text = costliest(owner);
-    const Cost cost = cost_of(text, owner.limits);
-    rows.push_back(fmt::format("{:<30} {:>10.3f} {:>10.3f} {:>10.2f}   {} bytes, {} values at most",
-                               owner.name, cost.count_ms / unit, cost.parse_ms / unit,
-                               static_cast<double>(cost.peak_bytes) / (1 << 20),
-                               owner.limits.most_bytes, owner.limits.most_values));
+    const std::optional<Cost> cost = cost_of(text, owner.limits);
+    const std::string limits = fmt::format("{} bytes, {} values at most", owner.limits.most_bytes,
+                                           owner.limits.most_values);
+    if (!cost) {
+      rows.push_back(fmt::format("{:<30} {:>10}   {}", owner.name, "refused", limits));
+      continue;
+    }
+    rows.push_back(fmt::format("{:<30} {:>10.3f} {:>10.3f} {:>10.2f}   {}", owner.name,
+                               cost->count_ms / unit, cost->parse_ms / unit,
+                               static_cast<double>(cost->peak_bytes) / (1 << 20), limits));
   }
   return rows;
 }

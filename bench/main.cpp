@@ -124,11 +124,13 @@ struct PanelWait {
   double check_ms = 0;    ///< The longest of its checks for the icons, each timed alone.
 };
 
-/// The more-games panel over a cached list as large as its limits let an answer be, waiting for
-/// icons that never come: it checks for them every 500 ms.
-PanelWait waiting_panel() {
+/// The more-games panel over a cached list as large as its limits let an answer be, or over one
+/// of six apps, as real ones are, waiting for icons that never come: it checks for them every
+/// 500 ms.
+PanelWait waiting_panel(bool at_limits = true) {
   const TemporaryFolder documents;
-  constexpr JsonLimits limits = crosspromo::Catalogue::list_limits;
+  constexpr JsonLimits most = crosspromo::Catalogue::list_limits;
+  const JsonLimits limits = at_limits ? most : JsonLimits{most.most_bytes, 3 + 6 * 14};
   const std::string tail = R"("from_web":true})";
   std::string list = "{";
   // The list and its "from_web", then each entry's key, its object and six fields.
@@ -1070,6 +1072,7 @@ int bench() {
   const bool clean = game.errors().empty() && game.missing().empty();
 
   const PanelWait panel = waiting_panel();
+  const PanelWait real_panel = waiting_panel(false);
   // The longest frame while it waits is the second column, as after a change; the work is that of
   // one check for its icons, which it makes every 500 ms.
   row("more-games panel, list at limit", panel.frame_ms, 0, panel.longest_ms, panel.check_ms);
@@ -1110,8 +1113,9 @@ int bench() {
   // The ratios hold only while the machine's load stays as it was when the unit was measured.
   const double again = unit();
   fmt::print(
-      "\nopening the more-games panel, which reads its list at its limits once: {:.2f} units\n",
-      panel.opening_ms / one);
+      "\nopening the more-games panel, which reads its list once: over the list at its limits "
+      "{:.2f} units, over one of six apps {:.2f}\n",
+      panel.opening_ms / one, real_panel.opening_ms / one);
   for (const auto& [name, start] : starts) {
     fmt::print(
         "{}: the check of the cached pictures alone {:.2f} units, at the first start that finds "
